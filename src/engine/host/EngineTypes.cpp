@@ -1,0 +1,13 @@
+#include "engine/host/EngineTypes.h"
+
+#include "engine/content/TypeInfo.h"
+#include "engine/scene/SceneBehaviour.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<SceneNode, Transform, SceneBehaviour, Graphic>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/host/Host.h"
+
+#include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/host/EngineTypes.h"
+#include "engine/input/Input.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+
+namespace Engine {
+
+Host::Host(const HostOptions& options) {
+    Application::Configure({.version = options.version, .dataFolder = options.dataFolder});
+    Screen::Configure(options.screen);
+    Random::Seed(options.seed);
+    if (options.unixMilliseconds) {
+        Runtime::Provide<DeviceClock>(std::make_unique<SimulatedClock>(*options.unixMilliseconds));
+    } else {
+        Runtime::Provide<DeviceClock>(std::make_unique<SystemClock>());
+    }
+    Runtime::Provide<ContentFolder>(std::make_unique<ContentFolder>(options.contentFolder, options.builtFolder));
+
+    RegisterEngineTypes(TypeRegistry::Get());
+    if (options.registerTypes) options.registerTypes(TypeRegistry::Get());
+}
+
+Host::~Host() {
+    // These hold the game's own objects, whose destructors may still need the rest.
+    Runtime::Drop<RoutineRunner>();
+    Runtime::Drop<SceneManager>();
+    Runtime::Drop<Resources>();
+}
+
+void Host::Step(double realSeconds) {
+    auto& scheduler = Runtime::Get<Scheduler>();
+    auto& routines = Runtime::Get<RoutineRunner>();
+
+    // 1. Input, and the completions of asynchronous work.
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    SceneManager::Get().AdvanceLoads();
+
+    // 2. Start hooks.
+    scheduler.RunStarts();
+
+    // 3. The normal phase.
+    scheduler.RunUpdates();
+    routines.Resume(RoutinePhase::AfterUpdate);
+
+    // 4. Animation.
+
+    // 5. The late phase.
+    scheduler.RunLateUpdates();
+
+    // 6. Layout, end-of-frame work and destruction.
+    routines.Resume(RoutinePhase::EndOfFrame);
+    Runtime::Get<Graveyard>().Flush();
+
+    // 7. The store's write.
+}
+
+}  // namespace Engine

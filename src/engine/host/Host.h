@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/device/Screen.h"
+
+namespace Engine {
+
+class TypeRegistry;
+
+/// Everything from outside that a run depends on. The same options, save and input give the same frames.
+struct HostOptions {
+    std::string version;
+    std::filesystem::path contentFolder;
+    /// What the asset build has made of the content's art and sounds.
+    std::filesystem::path builtFolder;
+    std::filesystem::path dataFolder;
+    ScreenSetup screen;
+    uint64_t seed = 0;
+    /// When set, the calendar clock starts here and moves with the frames instead of following the system's.
+    std::optional<int64_t> unixMilliseconds;
+    /// Adds the classes of the layers above the engine.
+    std::function<void(TypeRegistry&)> registerTypes;
+};
+
+/// One run of the game: it puts the engine's parts together and steps them through a frame. It starts with no scene.
+/// Destroying it is the same as killing the process: no hook runs and nothing more is saved.
+class Host {
+public:
+    explicit Host(const HostOptions& options);
+    ~Host();
+
+    /// Plays one frame, all but its drawing. Throws `ContentError` when it meets faulty content.
+    void Step(double realSeconds);
+
+private:
+    Runtime m_Runtime;
+};
+
+}  // namespace Engine
