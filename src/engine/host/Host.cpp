@@ -13,6 +13,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ Host::Host(const HostOptions& options) {
         Runtime::Provide<DeviceClock>(std::make_unique<SystemClock>());
     }
     Runtime::Provide<ContentFolder>(std::make_unique<ContentFolder>(options.contentFolder, options.builtFolder));
+    Runtime::Provide<PrefsStore>(std::make_unique<PrefsStore>(options.dataFolder));
 
     RegisterEngineTypes(TypeRegistry::Get());
     if (options.registerTypes) options.registerTypes(TypeRegistry::Get());
@@ -64,6 +66,7 @@ void Host::Step(double realSeconds) {
     Runtime::Get<Graveyard>().Flush();
 
     // 7. The store's write.
+    PrefsStore::Get().EndFrame();
 }
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ struct HostOptions {
 /// Destroying it is the same as killing the process: no hook runs and nothing more is saved.
 class Host {
 public:
+    /// Throws `StorageError` when the data folder cannot be used, or another game is using it.
     explicit Host(const HostOptions& options);
     ~Host();
 
