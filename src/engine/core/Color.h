@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -18,6 +22,18 @@ struct Color {
 
     /// Reads "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
+
+    /// Red, green, blue and alpha, each from 0 to 255.
+    using Bytes = std::array<uint8_t, 4>;
+
+    static constexpr Color FromBytes(Bytes bytes) {
+        return {bytes[0] / 255.0F, bytes[1] / 255.0F, bytes[2] / 255.0F, bytes[3] / 255.0F};
+    }
+    /// Clamps the channels. Not a number counts as 0.
+    constexpr Bytes ToBytes() const {
+        const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5F); };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
 
     friend bool operator==(const Color&, const Color&) = default;
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/Color.h"
 
 namespace Engine {
 
@@ -14,6 +17,19 @@ struct Bitmap {
     int height = 0;
     Format format = Format::Rgba;
     std::vector<uint8_t> bytes;
+
+    static Bitmap Filled(int width, int height, Format format, const Color& color);
+
+    int PixelSize() const { return static_cast<int>(format); }
+    size_t RowSize() const { return static_cast<size_t>(width) * PixelSize(); }
+    /// Throws `std::invalid_argument` unless there is at least one pixel, and exactly the bytes for all of them.
+    void RequireWhole() const;
+
+    /// The pixel in column `x` and row `y` (from the top). `Alpha` pixels are white, and `Rgb` ones opaque.
+    Color At(int x, int y) const;
+    Bitmap ConvertedTo(Format wanted) const;
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
 };
 
 }  // namespace Engine

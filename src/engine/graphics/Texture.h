@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -18,8 +19,9 @@ public:
 
     explicit Texture(Bitmap pixels);
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return m_Pixels.width; }
+    int Height() const { return m_Pixels.height; }
+    Bitmap::Format Format() const { return m_Pixels.format; }
     Vec2 Size() const { return {Width(), Height()}; }
 
     const Bitmap& Pixels() const;
@@ -27,6 +29,28 @@ public:
     void SetPixels(Bitmap pixels);
     /// Overwrites the pixels under `part`, which has this texture's format, from column `x` and row `y` (from the top).
     void SetPixels(int x, int y, const Bitmap& part);
+
+private:
+    friend class TextureCache;
+
+    /// The rows from `first` up to, but without, `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    Texture(std::filesystem::path file, int width, int height);
+
+    bool IsInMemory() const { return !m_Pixels.bytes.empty(); }
+    Bitmap ReadFromFile() const;
+    /// Leaves a texture that is still in its file there.
+    Bitmap CopyRows(Rows rows) const;
+
+    std::filesystem::path m_File;
+    /// Has no bytes until somebody asks for those of the file.
+    mutable Bitmap m_Pixels;
+    /// What the graphics device has not been given yet.
+    mutable Rows m_Changed;
 };
 
 }  // namespace Engine

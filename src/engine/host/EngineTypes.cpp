@@ -1,6 +1,7 @@
 #include "engine/host/EngineTypes.h"
 
 #include "engine/content/TypeInfo.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/ui/Graphic.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneNode, Transform, SceneBehaviour, Graphic>();
+    types.Add<Material>();
 }
 
 }  // namespace Engine

@@ -1,0 +1,74 @@
+#include "engine/graphics/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/ContentFolder.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Files.h"
+#include "engine/graphics/ImageCodec.h"
+
+namespace Engine {
+
+std::unique_ptr<Texture> Texture::Load(std::string_view path) {
+    const auto file = ContentFolder::Get().FindBuilt("textures", path, ".png");
+    if (!file) return nullptr;
+    const std::optional<ImageSize> size = ReadImageSize(*file);
+    if (!size) throw ContentError(file->string() + ": the file is no image");
+    return std::unique_ptr<Texture>(new Texture(*file, size->width, size->height));
+}
+
+Texture::Texture(Bitmap pixels) {
+    SetPixels(std::move(pixels));
+}
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : m_File(std::move(file)), m_Pixels{width, height} {}
+
+const Bitmap& Texture::Pixels() const {
+    if (!IsInMemory()) m_Pixels = ReadFromFile();
+    return m_Pixels;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    pixels.RequireWhole();
+    m_Pixels = std::move(pixels);
+    m_Changed = {0, Height()};
+}
+
+void Texture::SetPixels(int x, int y, const Bitmap& part) {
+    if (part.width == 0 || part.height == 0) return;
+    part.RequireWhole();
+    if (part.format != Format()) throw std::invalid_argument("The pixels do not have the texture's format");
+    if (x < 0 || y < 0 || x > Width() - part.width || y > Height() - part.height) {
+        throw std::out_of_range("The pixels do not fit into the texture");
+    }
+
+    const size_t rowSize = Pixels().RowSize();
+    const size_t indent = static_cast<size_t>(x) * part.PixelSize();
+    for (int row = 0; row < part.height; ++row) {
+        std::copy_n(&part.bytes[row * part.RowSize()], part.RowSize(), &m_Pixels.bytes[(y + row) * rowSize + indent]);
+    }
+    const bool hadChanged = m_Changed.first < m_Changed.end;
+    m_Changed = {hadChanged ? std::min(m_Changed.first, y) : y, std::max(m_Changed.end, y + part.height)};
+}
+
+Bitmap Texture::ReadFromFile() const {
+    try {
+        Bitmap pixels = DecodeImage(ReadFile(m_File).value_or(""));
+        if (pixels.width != Width() || pixels.height != Height()) throw ImageError("The image has changed its size");
+        return pixels;
+    } catch (const ImageError& error) {
+        throw ContentError(fmt::format("{}: {}", m_File.string(), error.what()));
+    }
+}
+
+Bitmap Texture::CopyRows(Rows rows) const {
+    if (!IsInMemory() && rows.end - rows.first == Height()) return ReadFromFile();
+    const uint8_t* bytes = Pixels().bytes.data();
+    const size_t rowSize = m_Pixels.RowSize();
+    return {Width(), rows.end - rows.first, Format(), {bytes + rows.first * rowSize, bytes + rows.end * rowSize}};
+}
+
+}  // namespace Engine
