@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/animation/TweenRunner.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
@@ -35,6 +37,7 @@ Host::Host(const HostOptions& options) {
 
 Host::~Host() {
     // These hold the game's own objects, whose destructors may still need the rest.
+    Runtime::Drop<TweenRunner>();
     Runtime::Drop<RoutineRunner>();
     Runtime::Drop<SceneManager>();
     Runtime::Drop<Resources>();
@@ -57,6 +60,8 @@ void Host::Step(double realSeconds) {
     routines.Resume(RoutinePhase::AfterUpdate);
 
     // 4. Animation.
+    Runtime::Get<TweenRunner>().Advance(Time::DeltaTime());
+    SkeletonGraphic::AdvanceAll(Time::DeltaTime());
 
     // 5. The late phase.
     scheduler.RunLateUpdates();
