@@ -4,12 +4,26 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneBehaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ClickTrigger.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputDispatcher.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneNode, Transform, SceneBehaviour, Graphic>();
+    types.Add<Button, Canvas, CanvasGroup, CanvasScaler, ClickTrigger, Control, GraphicRaycaster, Image,
+              InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
     types.Add<Material>();
     types.Add<SkeletonData, SkeletonGraphic>();
 }

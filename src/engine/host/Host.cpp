@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/ui/InputDispatcher.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ void Host::Step(double realSeconds) {
     // 1. Input, and the completions of asynchronous work.
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    InputDispatcher::Dispatch();
     SceneManager::Get().AdvanceLoads();
 
     // 2. Start hooks.

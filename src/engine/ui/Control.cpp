@@ -1,0 +1,36 @@
+#include "engine/ui/Control.h"
+
+#include "engine/content/TypeInfo.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Engine {
+
+void Control::Describe(TypeInfo<Control>& type) {
+    type.Field("interactable", &Control::m_Interactable);
+    type.Field("face", &Control::m_Face);
+    type.Field("pressedDrop", &Control::m_PressedDrop);
+    type.Field("pressedTint", &Control::m_PressedTint);
+    type.Field("disabledTint", &Control::m_DisabledTint);
+    type.Operation("SetInteractable", &Control::SetInteractable);
+}
+
+bool Control::IsUsable() const {
+    if (!m_Interactable || !IsActiveAndEnabled()) return false;
+    for (auto group = FindHandler<CanvasGroup>(Node()); group;
+         group = FindHandler<CanvasGroup>(group->Node().Parent())) {
+        if (!group->Interactable()) return false;
+    }
+    return true;
+}
+
+void Control::Restyle(DrawStyle& style) const {
+    if (!IsUsable()) {
+        style.tint = style.tint * m_DisabledTint;
+    } else if (IsPressed()) {
+        style.tint = style.tint * m_PressedTint;
+        style.shiftedNode = m_Face.Get();
+        style.shift = GetTransform().LocalToWorld() * Vec4(0, -m_PressedDrop, 0, 0);
+    }
+}
+
+}  // namespace Engine
