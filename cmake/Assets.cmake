@@ -51,6 +51,20 @@ function(demitasse_atlases outputs)
     return(PROPAGATE ${outputs})
 endfunction()
 
+function(demitasse_sounds outputs)
+    set(recipes ${PROJECT_SOURCE_DIR}/content/sounds)
+    demitasse_asset_names(sounds ${recipes} sound)
+    foreach(sound IN LISTS sounds)
+        set(clip ${DEMITASSE_ASSETS}/sounds/${sound}.wav)
+        demitasse_asset_command(${clip}
+            COMMAND render-sound ${SOX} ${recipes}/${sound}.sound ${clip}
+            DEPENDS render-sound ${recipes}/${sound}.sound
+            COMMENT "Rendering the sound ${sound}")
+        list(APPEND ${outputs} ${clip})
+    endforeach()
+    return(PROPAGATE ${outputs})
+endfunction()
+
 function(demitasse_font outputs)
     set(font ${DEMITASSE_ASSETS}/fonts/Quicksand-Bold.ttf)
     demitasse_asset_command(${font}
@@ -75,6 +89,7 @@ endfunction()
 
 block()
     demitasse_atlases(built)
+    demitasse_sounds(built)
     demitasse_font(built)
     demitasse_remove_stale_assets(${built})
     add_custom_target(assets ALL DEPENDS ${built})

@@ -11,6 +11,8 @@ EngineTest::EngineTest(std::function<void(TypeRegistry&)> registerTypes)
                 .contentFolder = m_Folder.Path() / "content",
                 .builtFolder = BuildFolder() / "assets",
                 .dataFolder = m_Folder.Path() / "data",
+                .audio = {.observer = [this](const PlayedSound& sound) { m_Sounds.push_back(sound); }},
+                .haptics = [this](HapticPulse pulse) { m_Pulses.push_back(pulse); },
                 .unixMilliseconds = kLaunchTime,
                 .registerTypes = std::move(registerTypes)} {
     Relaunch();

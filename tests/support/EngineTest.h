@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,9 @@ protected:
 
     LogCapture m_Log;
     TemporaryFolder m_Folder;
+    /// Every sound started and every pulse felt so far, over all runs.
+    std::vector<Engine::PlayedSound> m_Sounds;
+    std::vector<Engine::HapticPulse> m_Pulses;
     Engine::HostOptions m_Options;
     std::optional<Engine::Host> m_Host;
 };

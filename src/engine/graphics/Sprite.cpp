@@ -48,10 +48,9 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path) {
 
     const auto topLeft = entry.Require("at").As<Vec2>();
     const auto size = entry.Require("size").As<Vec2>();
-    const auto insets = entry.Require("insets").As<Vec4>();
     const Vec2 bottomLeft(topLeft.x, page->Size().y - topLeft.y - size.y);
     return std::make_unique<Sprite>(page, Rect::Between(bottomLeft / page->Size(), (bottomLeft + size) / page->Size()),
-                                    size, Insets{insets[0], insets[1], insets[2], insets[3]});
+                                    size, entry.Require("insets").As<Insets>());
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/host/EngineTypes.h"
 
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneBehaviour.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
               InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
     types.Add<Material>();
     types.Add<SkeletonData, SkeletonGraphic>();
+    types.Add<AudioSource>();
 }
 
 }  // namespace Engine

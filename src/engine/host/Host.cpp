@@ -23,6 +23,8 @@ namespace Engine {
 Host::Host(const HostOptions& options) {
     Application::Configure({.version = options.version, .dataFolder = options.dataFolder});
     Screen::Configure(options.screen);
+    Runtime::Provide<AudioOutput>(std::make_unique<AudioOutput>(options.audio));
+    Haptics::Configure(options.haptics);
     Random::Seed(options.seed);
     if (options.unixMilliseconds) {
         Runtime::Provide<DeviceClock>(std::make_unique<SimulatedClock>(*options.unixMilliseconds));

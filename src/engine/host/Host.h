@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Haptics.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
 
@@ -21,6 +23,8 @@ struct HostOptions {
     std::filesystem::path builtFolder;
     std::filesystem::path dataFolder;
     ScreenSetup screen;
+    AudioSetup audio;
+    Haptics::Device haptics;
     uint64_t seed = 0;
     /// When set, the calendar clock starts here and moves with the frames instead of following the system's.
     std::optional<int64_t> unixMilliseconds;
