@@ -93,9 +93,9 @@ Signal RunSox(const std::filesystem::path& sox, std::span<const std::string> eff
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) {
         throw std::runtime_error(fmt::format("it lasts more than {} seconds", kMaxSoundSeconds));
     }
-    // Its other warnings are harmless, such as of padding that a later fade cut short.
+    // Warnings count too: each means that the sound is not what was written, clipped or cut short.
     const auto complaint = streams[STDERR_FILENO].Read<std::string>();
-    if (status != 0 || complaint.find("clipped") != complaint.npos) {
+    if (status != 0 || !complaint.empty()) {
         throw std::runtime_error(complaint.empty() ? sox.string() + " failed" : complaint);
     }
     return streams[STDOUT_FILENO].Read<Signal>();

@@ -15,7 +15,7 @@ constexpr int kMaxSoundSeconds = 60;
 using Signal = std::vector<float>;
 
 /// Sends `input` through the effects, or with no input lets them make a sound of their own. No shell is involved.
-/// Throws `std::runtime_error` with sox's own words when it fails or clips.
+/// Throws `std::runtime_error` with sox's own words when it fails or warns.
 Signal RunSox(const std::filesystem::path& sox, std::span<const std::string> effects, const Signal& input = {});
 
 }  // namespace AssetBuild
