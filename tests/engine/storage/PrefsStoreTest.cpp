@@ -2,16 +2,15 @@
 #include <fstream>
 #include <random>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
-#include "engine/core/ScopeExit.h"
 #include "engine/device/Application.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/PrefsStore.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace Engine {
 namespace {
@@ -22,19 +21,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-/// No file can grow while the result lives.
-auto FillDisk() {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-    return ScopeExit([=] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    });
-}
 
 class PrefsStoreTest : public Testing::EngineTest {
 protected:
@@ -172,7 +158,7 @@ TEST_F(PrefsStoreTest, ABusyFileIsNotTakenForDamaged) {
 TEST_F(PrefsStoreTest, AFullDiskIsLoggedOnceAndLosesNothing) {
     Save("gold", "5");
     {
-        const auto full = FillDisk();
+        const Testing::FullDisk full;
         Save("gold", "6");
         Step(3, PrefsStore::kRetryDelay);
     }
@@ -189,7 +175,7 @@ TEST_F(PrefsStoreTest, StartsOnAFullDisk) {
     Save("gold", "5");
     m_Host.reset();
     {
-        const auto full = FillDisk();
+        const Testing::FullDisk full;
         Relaunch();
     }
     EXPECT_EQ(PrefsStore::GetInt("gold"), 5);
