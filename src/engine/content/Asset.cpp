@@ -50,6 +50,10 @@ const ContentNode& BodyOf(const ContentNode& record) {
     return *std::ranges::find_if(record.children, isBody);
 }
 
+const Type& TypeNamedBy(const ContentValue& body) {
+    return TypeRegistry::Get().Require<DataAsset>(body.Key(), body);
+}
+
 /// The YAML files that make up a folder, without their extension.
 std::set<std::string> FilesOf(std::string_view folder) {
     std::set<std::string> files;
@@ -75,13 +79,18 @@ std::unique_ptr<DataAsset> DataAsset::Load(std::string_view path) {
     if (!record) return nullptr;
 
     const ContentValue body(BodyOf(*record));
-    const Type& type = TypeRegistry::Get().Require<DataAsset>(body.Key(), body);
+    const Type& type = TypeNamedBy(body);
     std::unique_ptr<DataAsset> asset = type.CreateObject<DataAsset>();
     Resources::Get().FinishLater({
         .readFields = [&type, body, object = asset.get()] { type.Read(body, AddressOf(*object)); },
         .validate = [&type, body, object = asset.get()] { Validate(*object, body.Labelled(type.Name(), {})); },
     });
     return asset;
+}
+
+const Type* DataAsset::TypeAt(std::string_view path) {
+    const ContentNode* record = FindRecord(path);
+    return record ? &TypeNamedBy(ContentValue(BodyOf(*record))) : nullptr;
 }
 
 std::vector<std::string> DataAsset::PathsIn(std::string_view folder) {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Type;
 template <class T>
 class TypeInfo;
 
@@ -42,6 +43,8 @@ private:
 class DataAsset : public Asset {
 public:
     static std::unique_ptr<DataAsset> Load(std::string_view path);
+    /// The class of the asset at a path, without loading it; null when there is no such asset.
+    static const Type* TypeAt(std::string_view path);
 
     /// The paths of all data assets in a folder and below it: files by name, the entries of a file as written.
     static std::vector<std::string> PathsIn(std::string_view folder);

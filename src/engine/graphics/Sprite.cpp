@@ -38,6 +38,10 @@ private:
 
 }  // namespace
 
+bool Sprite::Exists(std::string_view path) {
+    return Runtime::Get<SpriteIndex>().Find(path) != nullptr;
+}
+
 std::unique_ptr<Sprite> Sprite::Load(std::string_view path) {
     const ContentNode* node = Runtime::Get<SpriteIndex>().Find(path);
     if (!node) return nullptr;

@@ -14,6 +14,8 @@ namespace Engine {
 class Sprite final : public Asset {
 public:
     static std::unique_ptr<Sprite> Load(std::string_view path);
+    /// Answers without loading anything.
+    static bool Exists(std::string_view path);
 
     Sprite(Ref<Texture> texture, const Rect& uv, Vec2 size, const Insets& border = {})
         : m_Texture(texture), m_Uv(uv), m_Size(size), m_Border(border) {}

@@ -15,7 +15,10 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/services/LocalServices.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/tasks/MainThreadQueue.h"
+#include "engine/tasks/WorkerPool.h"
 #include "engine/ui/InputDispatcher.h"
 
 namespace Engine {
@@ -33,14 +36,18 @@ Host::Host(const HostOptions& options) {
     }
     Runtime::Provide<ContentFolder>(std::make_unique<ContentFolder>(options.contentFolder, options.builtFolder));
     Runtime::Provide<PrefsStore>(std::make_unique<PrefsStore>(options.dataFolder));
+    ProvideLocalServices();
 
     RegisterEngineTypes(TypeRegistry::Get());
     if (options.registerTypes) options.registerTypes(TypeRegistry::Get());
 }
 
 Host::~Host() {
+    // First, because its work may still post completions.
+    Runtime::Drop<WorkerPool>();
     // These hold the game's own objects, whose destructors may still need the rest.
     Runtime::Drop<TweenRunner>();
+    Runtime::Drop<MainThreadQueue>();
     Runtime::Drop<RoutineRunner>();
     Runtime::Drop<SceneManager>();
     Runtime::Drop<Resources>();
@@ -53,6 +60,7 @@ void Host::Step(double realSeconds) {
     // 1. Input, and the completions of asynchronous work.
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    MainThreadQueue::Get().RunPosted();
     InputDispatcher::Dispatch();
     SceneManager::Get().AdvanceLoads();
 
