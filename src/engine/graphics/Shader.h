@@ -20,6 +20,7 @@ namespace Engine {
 /// material's properties of the same names: a `float`, or a `vec2`, `vec3` or `vec4` for a vector.
 class Shader final : public Asset {
 public:
+    /// Only a run with a display can tell that a shader does not compile.
     static std::unique_ptr<Shader> Load(std::string_view path);
 
     /// Messages call it `file`.

@@ -3,7 +3,9 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +27,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneNode, Transform, SceneBehaviour, Graphic>();
     types.Add<Button, Canvas, CanvasGroup, CanvasScaler, ClickTrigger, Control, GraphicRaycaster, Image,
               InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
-    types.Add<Material>();
+    types.Add<Camera, Material, SpriteRenderer>();
     types.Add<SkeletonData, SkeletonGraphic>();
     types.Add<AudioSource>();
 }

@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include <stdexcept>
+
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/TweenRunner.h"
 #include "engine/content/ContentFolder.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RoutineRunner.h"
@@ -19,15 +23,30 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/tasks/WorkerPool.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/InputDispatcher.h"
 
 namespace Engine {
+namespace {
+
+Ref<Camera> ScreenCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera && !camera->TargetTexture() ? camera : nullptr;
+}
+
+Color ScreenBackground() {
+    const Ref<Camera> camera = ScreenCamera();
+    return camera ? camera->BackgroundColor() : Color::Black();
+}
+
+}  // namespace
 
 Host::Host(const HostOptions& options) {
     Application::Configure({.version = options.version, .dataFolder = options.dataFolder});
     Screen::Configure(options.screen);
     Runtime::Provide<AudioOutput>(std::make_unique<AudioOutput>(options.audio));
     Haptics::Configure(options.haptics);
+    Display::Attach(options.display);
     Random::Seed(options.seed);
     if (options.unixMilliseconds) {
         Runtime::Provide<DeviceClock>(std::make_unique<SimulatedClock>(*options.unixMilliseconds));
@@ -84,6 +103,23 @@ void Host::Step(double realSeconds) {
 
     // 7. The store's write.
     PrefsStore::Get().EndFrame();
+}
+
+const DrawList& Host::BuildDrawList() {
+    m_DrawList.Clear();
+    if (const Ref<Camera> camera = ScreenCamera()) camera->Draw(m_DrawList, Screen::Size());
+    DrawCanvases(m_DrawList);
+    return m_DrawList;
+}
+
+void Host::Draw() {
+    if (Display* display = Display::Attached()) display->Present(BuildDrawList(), Screen::Size(), ScreenBackground());
+}
+
+Bitmap Host::Screenshot() {
+    Display* display = Display::Attached();
+    if (!display) throw std::logic_error("A screenshot needs a display, and this run has none");
+    return display->Capture(BuildDrawList(), Screen::Width(), Screen::Height(), ScreenBackground());
 }
 
 }  // namespace Engine

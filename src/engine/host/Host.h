@@ -10,9 +10,12 @@
 #include "engine/audio/Haptics.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
 
 namespace Engine {
 
+class Display;
 class TypeRegistry;
 
 /// Everything from outside that a run depends on. The same options, save and input give the same frames.
@@ -25,6 +28,8 @@ struct HostOptions {
     ScreenSetup screen;
     AudioSetup audio;
     Haptics::Device haptics;
+    /// Must outlive the run. Without one, drawing is off and the graphics device is never started.
+    Display* display = nullptr;
     uint64_t seed = 0;
     /// When set, the calendar clock starts here and moves with the frames instead of following the system's.
     std::optional<int64_t> unixMilliseconds;
@@ -43,8 +48,17 @@ public:
     /// Plays one frame, all but its drawing. Throws `ContentError` when it meets faulty content.
     void Step(double realSeconds);
 
+    /// What the screen shows now: the main camera's view, then the interface. It works with drawing off too, and is
+    /// good until the next step.
+    const DrawList& BuildDrawList();
+    /// Shows the frame on the display, if there is one.
+    void Draw();
+    /// The virtual screen at its full size. Throws `std::logic_error` with drawing off.
+    Bitmap Screenshot();
+
 private:
     Runtime m_Runtime;
+    DrawList m_DrawList;
 };
 
 }  // namespace Engine

@@ -1,0 +1,168 @@
+#include "engine/graphics/gl/Program.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/graphics/Display.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 slotAndEdge;
+uniform vec2 engineScreenSize;
+out vec2 uv;
+out vec2 screenUv;
+flat out vec4 engineColor;
+flat out int engineSlot;
+flat out float engineEdge;
+
+void main() {
+    uv = cornerUv;
+    screenUv = position / engineScreenSize;
+    engineColor = vec4(color.rgb * color.a, color.a);
+    engineSlot = int(slotAndEdge.x);
+    engineEdge = slotAndEdge.y / 255.0;
+    gl_Position = vec4(screenUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Follows the definitions of ENGINE_SAMPLERS and ENGINE_CHOICES, and comes before the shader's own text.
+constexpr std::string_view kPrelude = R"(
+precision highp float;
+in vec2 uv;
+in vec2 screenUv;
+flat in vec4 engineColor;
+flat in int engineSlot;
+flat in float engineEdge;
+out vec4 engineOutput;
+ENGINE_SAMPLERS
+
+vec4 engineSample() {
+    // Textures are stored from their top row.
+    vec2 at = vec2(uv.x, 1.0 - uv.y);
+    // Leaning towards the larger mipmap keeps shrunken art crisp.
+    const float bias = -0.5;
+    ENGINE_CHOICES
+    return vec4(1.0);
+}
+
+vec4 Painted() {
+    vec4 texel = engineSample();
+    float changePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-5);
+    float coverage = clamp((texel.a - engineEdge) / changePerPixel + 0.5, 0.0, 1.0);
+    return engineColor * (engineEdge > 0.0 ? vec4(coverage) : texel);
+}
+
+vec4 Shade();
+void main() { engineOutput = Shade(); }
+#line 1
+)";
+
+constexpr std::string_view kPlainShader = "vec4 Shade() { return Painted(); }";
+constexpr const char* kScreenSize = "engineScreenSize";
+constexpr size_t kMaxTextLength = 1024;
+
+std::string SamplerName(int slot) {
+    return fmt::format("engineTexture{}", slot);
+}
+
+// The language cannot index samplers with a variable, so the choice is spelled out.
+std::string FragmentSource(const Shader* shader, int textureCount) {
+    std::string samplers;
+    std::string choices;
+    for (int slot = 0; slot < textureCount; ++slot) {
+        samplers += fmt::format(" uniform mediump sampler2D {};", SamplerName(slot));
+        choices += fmt::format(" if (engineSlot == {}) return texture({}, at, bias);", slot, SamplerName(slot));
+    }
+    return fmt::format("#version 300 es\n#define ENGINE_SAMPLERS{}\n#define ENGINE_CHOICES{}{}{}\n", samplers, choices,
+                       kPrelude, shader ? shader->Source() : kPlainShader);
+}
+
+/// Drivers write a place as "0:12" or as "0(12)". A fault without one, such as a missing `Shade`, goes to line 1.
+int LineOf(const std::string& complaint) {
+    int line = 1;
+    if (const size_t place = complaint.find('0'); place != std::string::npos) {
+        std::sscanf(&complaint[place], "0%*1[:(]%9d", &line);
+    }
+    return line;
+}
+
+template <auto GetStatus, auto GetLog>
+void RequireSuccess(GLuint object, GLenum step, const Shader* shader) {
+    GLint hasSucceeded = GL_FALSE;
+    GetStatus(object, step, &hasSucceeded);
+    if (hasSucceeded) return;
+
+    std::array<char, kMaxTextLength> log{};
+    GetLog(object, log.size(), nullptr, log.data());
+    std::string complaint = log.data();
+    complaint.erase(complaint.find_last_not_of('\n') + 1);
+    if (!shader) throw DisplayError("The graphics driver cannot compile the game's shader: " + complaint);
+    throw ContentError(fmt::format("{}:{}: {}", shader->File(), LineOf(complaint), complaint));
+}
+
+GlObject Compile(GLenum stage, const char* source, const Shader* shader) {
+    GlObject compiled(glCreateShader(stage), glDeleteShader);
+    glShaderSource(compiled, 1, &source, nullptr);
+    glCompileShader(compiled);
+    RequireSuccess<glGetShaderiv, glGetShaderInfoLog>(compiled, GL_COMPILE_STATUS, shader);
+    return compiled;
+}
+
+}  // namespace
+
+Program::Program(const Shader* shader, int textureCount) : m_Program(glCreateProgram(), glDeleteProgram) {
+    glAttachShader(m_Program, Compile(GL_VERTEX_SHADER, kVertexShader, nullptr));
+    glAttachShader(m_Program, Compile(GL_FRAGMENT_SHADER, FragmentSource(shader, textureCount).c_str(), shader));
+    glLinkProgram(m_Program);
+    RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(m_Program, GL_LINK_STATUS, shader);
+
+    glUseProgram(m_Program);
+    for (int slot = 0; slot < textureCount; ++slot) {
+        glUniform1i(glGetUniformLocation(m_Program, SamplerName(slot).c_str()), slot);
+    }
+    m_ScreenSizeLocation = glGetUniformLocation(m_Program, kScreenSize);
+    FindProperties();
+}
+
+void Program::FindProperties() {
+    GLint count = 0;
+    glGetProgramiv(m_Program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        std::array<char, kMaxTextLength> name{};
+        GLint arrayLength = 0;
+        GLenum type = 0;
+        glGetActiveUniform(m_Program, index, name.size(), nullptr, &arrayLength, &type, name.data());
+        const GLint location = glGetUniformLocation(m_Program, name.data());
+        if (type == GL_SAMPLER_2D || location == m_ScreenSizeLocation) continue;
+        m_Properties.push_back({Material::PropertyToId(name.data()), location, type});
+    }
+}
+
+void Program::Use(Vec2 screenSize, const Material* material) const {
+    glUseProgram(m_Program);
+    glUniform2f(m_ScreenSizeLocation, screenSize.x, screenSize.y);
+    if (!material) return;
+
+    for (const auto& [id, location, type] : m_Properties) {
+        const Vec4 vector = material->GetVector(id);
+        switch (type) {
+            case GL_FLOAT: glUniform1f(location, material->GetFloat(id)); break;
+            case GL_FLOAT_VEC2: glUniform2f(location, vector.x, vector.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(location, vector.x, vector.y, vector.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(location, vector.x, vector.y, vector.z, vector.w); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace Engine

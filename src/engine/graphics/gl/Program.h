@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/gl/GlObject.h"
+
+namespace Engine {
+
+/// A shader compiled for the batches that have a certain number of textures. A software driver samples every texture
+/// that a program could choose, so one program for all batches would slow down the many that have few.
+class Program {
+public:
+    /// Where the vertex shader takes the parts of a `DrawList::Vertex` from.
+    enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndEdge };
+
+    /// No shader means the plain one. Throws `ContentError` when it is faulty.
+    Program(const Shader* shader, int textureCount);
+
+    void Use(Vec2 screenSize, const Material* material) const;
+
+private:
+    struct Property {
+        PropertyId id;
+        GLint location;
+        GLenum type;
+    };
+
+    void FindProperties();
+
+    GlObject m_Program;
+    GLint m_ScreenSizeLocation = -1;
+    std::vector<Property> m_Properties;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "support/DrawingTest.h"
+
+#include <utility>
+
+namespace Testing {
+
+using namespace Engine;
+
+DrawingTest::DrawingTest(std::function<void(TypeRegistry&)> registerTypes) : EngineTest(std::move(registerTypes)) {
+    m_Options.display = &m_Display;
+    Relaunch();
+}
+
+DrawingTest::~DrawingTest() {
+    m_Host.reset();
+}
+
+Color DrawingTest::PixelAt(const Bitmap& screenshot, int x, int y) {
+    return screenshot.At(x, screenshot.height - 1 - y);
+}
+
+}  // namespace Testing
