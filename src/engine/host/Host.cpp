@@ -16,6 +16,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -98,8 +99,11 @@ void Host::Step(double realSeconds) {
     scheduler.RunLateUpdates();
 
     // 6. Layout, end-of-frame work and destruction.
+    Layout::RebuildPending();
     routines.Resume(RoutinePhase::EndOfFrame);
     Runtime::Get<Graveyard>().Flush();
+    // Again, so that no frame is drawn with a gap where something was destroyed.
+    Layout::RebuildPending();
 
     // 7. The store's write.
     PrefsStore::Get().EndFrame();

@@ -45,8 +45,10 @@ protected:
     /// Once, if `OnCreate` has run. No hook runs when the whole run is dropped.
     virtual void OnDestroy() {}
 
-    /// The node's rectangle changed its size or its pivot. Like the next two, only while enabled.
+    /// The node's rectangle changed its size or its pivot. Like the next three, only while enabled.
     virtual void OnRectChanged() {}
+    /// That of a direct child did.
+    virtual void OnChildRectChanged() {}
     /// A direct child came, left, moved among its siblings, or was activated or deactivated.
     virtual void OnChildrenChanged() {}
     /// The node got another parent.

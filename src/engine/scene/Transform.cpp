@@ -129,6 +129,7 @@ void Transform::RefreshRect() {
     // By index, because the hooks that this leads to may add children.
     for (int i = 0; i < Node().ChildCount(); ++i) Node().Child(i).GetTransform().RefreshRect();
     Node().Notify(&SceneBehaviour::OnRectChanged);
+    if (m_Parent) m_Parent->Node().Notify(&SceneBehaviour::OnChildRectChanged);
 }
 
 void Transform::InvalidateMatrix() {
