@@ -6,7 +6,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/layout/LinearLayoutGroup.h"
 #include "engine/scene/SceneBehaviour.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +35,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera, Material, SpriteRenderer>();
     types.Add<SkeletonData, SkeletonGraphic>();
     types.Add<AudioSource>();
+    types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, LayoutGroup,
+              VerticalLayoutGroup>();
+    types.Add<Text>();
 }
 
 }  // namespace Engine
