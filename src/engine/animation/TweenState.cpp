@@ -32,6 +32,9 @@ void CallInPlace(Action& action) {
 }  // namespace
 
 void TweenState::Start(Motion motion, float duration) {
+    // Any slot of the pool may serve as a sequence next time, and should not have to grow then.
+    constexpr size_t kUsualPartCount = 8;
+    m_Parts.reserve(kUsualPartCount);
     m_Motion = std::move(motion);
     m_Play = {.duration = duration > 0 ? duration : 0, .isActive = true};
 }

@@ -4,8 +4,14 @@
 
 #include "engine/animation/TweenRunner.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Graphic.h"
+#include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +38,17 @@ Tween FadeColor(Target& target, float alpha, float duration) {
         target.SetColor(color);
     };
     return Tweens::To(alpha, duration, {&target, get}, {&target, set}).SetTarget(target);
+}
+
+template <auto Get, auto Set, class T>
+Tween AnimateMaterial(Material& target, PropertyId property, const T& end, float duration) {
+    const auto get = [&target, property] { return (target.*Get)(property); };
+    const auto set = [&target, property](T value) { (target.*Set)(property, value); };
+    return Tweens::To(end, duration, {&target, get}, {&target, set}).SetTarget(target);
+}
+
+int ShareOf(int count, float progress) {
+    return RoundToInt(static_cast<float>(count) * Clamp01(progress));
 }
 
 int SwingCount(int vibrato, float duration) {
@@ -108,8 +125,52 @@ Tween Tweens::Tint(Graphic& target, const Color& color, float duration) {
     return AnimateTo<&Graphic::GetColor, &Graphic::SetColor>(target, color, duration);
 }
 
+Tween Tweens::Tint(SpriteRenderer& target, const Color& color, float duration) {
+    return AnimateTo<&SpriteRenderer::GetColor, &SpriteRenderer::SetColor>(target, color, duration);
+}
+
 Tween Tweens::Fade(Graphic& target, float alpha, float duration) {
     return FadeColor(target, alpha, duration);
+}
+
+Tween Tweens::Fade(SpriteRenderer& target, float alpha, float duration) {
+    return FadeColor(target, alpha, duration);
+}
+
+Tween Tweens::Fade(CanvasGroup& target, float alpha, float duration) {
+    return AnimateTo<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>(target, alpha, duration);
+}
+
+Tween Tweens::Fill(Image& target, float amount, float duration) {
+    return AnimateTo<&Image::FillAmount, &Image::SetFillAmount>(target, amount, duration);
+}
+
+Tween Tweens::Slide(Slider& target, float value, float duration) {
+    return AnimateTo<&Slider::Value, &Slider::SetValue>(target, value, duration);
+}
+
+Tween Tweens::MaterialFloat(Material& target, PropertyId property, float value, float duration) {
+    return AnimateMaterial<&Material::GetFloat, &Material::SetFloat>(target, property, value, duration);
+}
+
+Tween Tweens::MaterialVector(Material& target, PropertyId property, const Vec4& value, float duration) {
+    return AnimateMaterial<&Material::GetVector, &Material::SetVector>(target, property, value, duration);
+}
+
+Tween Tweens::TypeText(Text& target, std::string text, float duration) {
+    auto type = [&target, text = std::move(text)](float progress) {
+        target.SetText(FirstCharacters(text, ShareOf(CountCharacters(text), progress)));
+    };
+    return Between(0.0F, 1.0F, duration, {&target, std::move(type)}).SetTarget(target);
+}
+
+Tween Tweens::RevealText(Text& target, std::string text, float duration) {
+    auto reveal = [&target, text = std::move(text)](float progress) {
+        target.SetText(text);
+        target.SetMaxVisibleCharacters(progress < 1 ? ShareOf(target.CharacterCount(), progress)
+                                                    : Text::kAllCharacters);
+    };
+    return Between(0.0F, 1.0F, duration, {&target, std::move(reveal)}).SetTarget(target);
 }
 
 }  // namespace Engine

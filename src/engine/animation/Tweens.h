@@ -9,8 +9,15 @@
 
 namespace Engine {
 
+class CanvasGroup;
 class Graphic;
+class Image;
+class Material;
+class Slider;
+class SpriteRenderer;
+class Text;
 class Transform;
+enum class PropertyId : int;
 
 struct Punch {
     Vec3 strength;
@@ -80,8 +87,22 @@ public:
     static Tween ShakeRotation(Transform& target, const Shake& degrees, float duration);
 
     static Tween Tint(Graphic& target, const Color& color, float duration);
-    /// Leaves the other channels to whoever else sets them.
+    static Tween Tint(SpriteRenderer& target, const Color& color, float duration);
+    /// These leave the other channels to whoever else sets them.
     static Tween Fade(Graphic& target, float alpha, float duration);
+    static Tween Fade(SpriteRenderer& target, float alpha, float duration);
+    static Tween Fade(CanvasGroup& target, float alpha, float duration);
+
+    static Tween Fill(Image& target, float amount, float duration);
+    static Tween Slide(Slider& target, float value, float duration);
+    static Tween MaterialFloat(Material& target, PropertyId property, float value, float duration);
+    static Tween MaterialVector(Material& target, PropertyId property, const Vec4& value, float duration);
+
+    /// Sets ever longer beginnings of `text`. The letters of tags are typed like any others.
+    static Tween TypeText(Text& target, std::string text, float duration);
+    /// Uncovers the characters of `text` in their final places, with its tags in force. Stopping it half-way leaves
+    /// the label's `MaxVisibleCharacters` where it is.
+    static Tween RevealText(Text& target, std::string text, float duration);
 
 private:
     static Tween Start(Motion motion, float duration);
