@@ -16,8 +16,10 @@ constexpr int kSide = 64;
 constexpr Rect kEverywhere{0, 0, kSide, kSide};
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 
-class RendererTest : public DrawingTest {
+class RendererTest : public DrawingTest, public testing::WithParamInterface<bool> {
 protected:
+    RendererTest() : DrawingTest({}, {.headless = true, .mixTextures = GetParam()}) {}
+
     static Texture& MakeTexture(Bitmap pixels) { return Resources::Create<Texture>(std::move(pixels)); }
 
     Bitmap Capture(const Color& background = Color::Black()) {
@@ -33,7 +35,9 @@ protected:
     DrawList m_List;
 };
 
-TEST_F(RendererTest, ATextureFromAFileIsDrawnPixelForPixelAndUpright) {
+INSTANTIATE_TEST_SUITE_P(MixTextures, RendererTest, testing::Bool());
+
+TEST_P(RendererTest, ATextureFromAFileIsDrawnPixelForPixelAndUpright) {
     const Bitmap picture = Picture({{kRed, kGreen, kBlue}, {Color::White(), kBlue, kRed}});
     m_Folder.Write("built/textures/flag.png", EncodePng(picture));
     m_Options.builtFolder = m_Folder.Path() / "built";
@@ -43,7 +47,7 @@ TEST_F(RendererTest, ATextureFromAFileIsDrawnPixelForPixelAndUpright) {
     EXPECT_EQ(m_Display.Capture(m_List, 3, 2, Color::Black()), picture);
 }
 
-TEST_F(RendererTest, LaterQuadsBlendOverEarlierOnesWithinTheirClip) {
+TEST_P(RendererTest, LaterQuadsBlendOverEarlierOnesWithinTheirClip) {
     m_List.AddRect({0, 0, kSide, 32}, {}, {.color = kRed});
     m_List.SetClip(Rect{10, 20, 1000, 20});
     m_List.AddRect(kEverywhere, kWholeTexture, {&MakeTexture(Picture({{{1, 1, 0, 0.5F}}})), {0, 1, 1, 0.5F}});
@@ -59,12 +63,12 @@ TEST_F(RendererTest, LaterQuadsBlendOverEarlierOnesWithinTheirClip) {
     EXPECT_EQ(PixelAt(shot, 62, 62), Color::White());
 }
 
-TEST_F(RendererTest, TransparentNeighboursLeaveNoDarkFringe) {
+TEST_P(RendererTest, TransparentNeighboursLeaveNoDarkFringe) {
     const Bitmap shot = CaptureAlone({&MakeTexture(Picture({{Color::White(), Color::Clear()}}))}, Color::White());
     EXPECT_THAT(PixelAt(shot, kSide / 2, 0), IsColor(Color::White()));
 }
 
-TEST_F(RendererTest, AShrunkenTextureIsAveraged) {
+TEST_P(RendererTest, AShrunkenTextureIsAveraged) {
     constexpr int kShrink = 8;
     Texture& stripes = MakeTexture(Bitmap::Filled(kSide * kShrink, 1, Bitmap::Format::Rgba, Color::Black()));
     for (int x = 0; x < stripes.Width(); x += 4) stripes.SetPixels(x, 0, Picture({{Color::White()}}));
@@ -72,7 +76,7 @@ TEST_F(RendererTest, AShrunkenTextureIsAveraged) {
     EXPECT_THAT(PixelAt(CaptureAlone({&stripes}), 30, 30), IsColor({0.25F, 0.25F, 0.25F, 1}));
 }
 
-TEST_F(RendererTest, EveryQuadShowsItsOwnTextureAcrossBatches) {
+TEST_P(RendererTest, EveryQuadShowsItsOwnTextureAcrossBatches) {
     constexpr int kCount = 20;
     const auto colorOf = [](int i) { return Color{static_cast<float>(i) / kCount, 1, 0, 1}; };
     for (int i = 0; i < kCount; ++i) {
@@ -88,7 +92,7 @@ TEST_F(RendererTest, EveryQuadShowsItsOwnTextureAcrossBatches) {
     }
 }
 
-TEST_F(RendererTest, ADistanceFieldEndsAtItsEdgeWithinOnePixel) {
+TEST_P(RendererTest, ADistanceFieldEndsAtItsEdgeWithinOnePixel) {
     // Stretched over 64 pixels, the field rises from 0 at x = 16 to 255 at x = 48.
     Texture& field = MakeTexture({2, 1, Bitmap::Format::Alpha, {0, 255}});
     for (const auto& [edge, x] : {std::pair<uint8_t, int>{132, 32}, {68, 24}}) {
@@ -100,7 +104,7 @@ TEST_F(RendererTest, ADistanceFieldEndsAtItsEdgeWithinOnePixel) {
     EXPECT_THAT(PixelAt(CaptureAlone({&field, kGreen}), 24, 5), IsColor({0, 0.265F, 0, 1})) << "as plain coverage";
 }
 
-TEST_F(RendererTest, WhatShowsATextureFollowsItsPixels) {
+TEST_P(RendererTest, WhatShowsATextureFollowsItsPixels) {
     Texture& texture = MakeTexture(Picture({{kRed}, {kRed}, {kRed}}));
     CaptureAlone({&texture});
 
@@ -115,7 +119,7 @@ TEST_F(RendererTest, WhatShowsATextureFollowsItsPixels) {
     EXPECT_EQ(Capture(), Bitmap::Filled(kSide, kSide, Bitmap::Format::Rgba, kBlue));
 }
 
-TEST_F(RendererTest, OneDisplayServesRunAfterRun) {
+TEST_P(RendererTest, OneDisplayServesRunAfterRun) {
     for (const Color& color : {kRed, kGreen, kBlue}) {
         EXPECT_EQ(CaptureAlone({&MakeTexture(Picture({{color}}))}).At(0, 0), color);
         m_Host->Draw();
@@ -123,7 +127,7 @@ TEST_F(RendererTest, OneDisplayServesRunAfterRun) {
     }
 }
 
-TEST_F(RendererTest, MaterialsOfOneShaderKeepTheirOwnProperties) {
+TEST_P(RendererTest, MaterialsOfOneShaderKeepTheirOwnProperties) {
     WriteContent("shaders/wipe.frag", R"(
 uniform float _Fill;
 uniform vec4 _Tint;
@@ -146,7 +150,7 @@ vec4 Shade() { return screenUv.y < _Fill ? Painted() * _Tint : vec4(0.0); })");
     EXPECT_EQ(PixelAt(Capture(), 40, 63), kGreen);
 }
 
-TEST_F(RendererTest, AFaultyShaderIsReportedWithFileAndLine) {
+TEST_P(RendererTest, AFaultyShaderIsReportedWithFileAndLine) {
     WriteContent("shaders/typo.frag", "vec4 Shade() {\n    vec4 color = Painted();\n    return colour;\n}\n");
     WriteContent("shaders/empty.frag", "");
 

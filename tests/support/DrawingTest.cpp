@@ -6,7 +6,8 @@ namespace Testing {
 
 using namespace Engine;
 
-DrawingTest::DrawingTest(std::function<void(TypeRegistry&)> registerTypes) : EngineTest(std::move(registerTypes)) {
+DrawingTest::DrawingTest(std::function<void(TypeRegistry&)> registerTypes, const DisplayOptions& display)
+    : EngineTest(std::move(registerTypes)), m_Display(display) {
     m_Options.display = &m_Display;
     Relaunch();
 }

@@ -80,7 +80,8 @@ struct Display::Device {
     explicit Device(const DisplayOptions& options)
         : video(options.headless),
           window(RequireGles(OpenWindow(options)), SDL_DestroyWindow),
-          context(RequireGles(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {
+          context(RequireGles(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
+          renderer(options.mixTextures.value_or(!Renderer::IsDriverSoftware())) {
         SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,8 @@ struct DisplayOptions {
     int height = 960;
     /// Draws into memory, and needs no desktop.
     bool headless = false;
+    /// Whether one draw call may show several textures. Left open, it may unless the driver draws in software.
+    std::optional<bool> mixTextures;
 };
 
 /// A resizable window and the graphics device behind it. One exists at a time, and it outlives the runs that use it.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/DrawList.h"
 
 namespace Engine {
 namespace {
@@ -81,7 +82,8 @@ std::string FragmentSource(const Shader* shader, int textureCount) {
     std::string choices;
     for (int slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format(" uniform mediump sampler2D {};", SamplerName(slot));
-        choices += fmt::format(" if (engineSlot == {}) return texture({}, at, bias);", slot, SamplerName(slot));
+        const int limit = slot + 1 < textureCount ? slot + 1 : DrawList::kTexturesPerBatch;
+        choices += fmt::format(" if (engineSlot < {}) return texture({}, at, bias);", limit, SamplerName(slot));
     }
     return fmt::format("#version 300 es\n#define ENGINE_SAMPLERS{}\n#define ENGINE_CHOICES{}{}{}\n", samplers, choices,
                        kPrelude, shader ? shader->Source() : kPlainShader);

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-/// A shader compiled for the batches that have a certain number of textures. A software driver samples every texture
-/// that a program could choose, so one program for all batches would slow down the many that have few.
+/// A shader compiled for the batches that have a certain number of textures. The last of them also stands in for all
+/// higher slots, so the program for one texture can show a quad of any slot.
 class Program {
 public:
     /// Where the vertex shader takes the parts of a `DrawList::Vertex` from.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -45,7 +46,13 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
-Renderer::Renderer() {
+bool Renderer::IsDriverSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view driver = name ? name : "";
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
+Renderer::Renderer(bool mixTextures) : m_MixTextures(mixTextures) {
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
@@ -77,12 +84,11 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize, const Color& backgrou
     for (const DrawList::Batch& batch : list.Batches()) {
         const Rect clip = screen.Intersection(batch.clip.value_or(screen));
         SetBox(glScissor, Rect::Between(area.PointAt(clip.Min() / screenSize), area.PointAt(clip.Max() / screenSize)));
-        for (int slot = 0; slot < batch.textureCount; ++slot) m_Textures.Bind(*batch.textures[slot], slot);
-
-        const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
-        ProgramFor(shader, batch.textureCount).Use(screenSize, batch.material);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadIndices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstQuad * sizeof(kQuadIndices)));
+        if (m_MixTextures) {
+            DrawBatch(batch, screenSize);
+        } else {
+            DrawByTexture(batch, list.PackedQuads(), screenSize);
+        }
     }
 }
 
@@ -126,6 +132,26 @@ void Renderer::Upload(std::span<const DrawList::Quad> quads) {
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
                  GL_STATIC_DRAW);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 screenSize) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) m_Textures.Bind(*batch.textures[slot], slot);
+    const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+    ProgramFor(shader, batch.textureCount).Use(screenSize, batch.material);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadIndices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstQuad * sizeof(kQuadIndices)));
+}
+
+void Renderer::DrawByTexture(const DrawList::Batch& batch, std::span<const DrawList::Quad> quads, Vec2 screenSize) {
+    const int end = batch.firstQuad + batch.quadCount;
+    for (int next = batch.firstQuad; next < end;) {
+        DrawList::Batch run{.firstQuad = next, .material = batch.material};
+        const uint8_t slot = quads[next].front().slot;
+        while (next < end && quads[next].front().slot == slot) ++next;
+        run.quadCount = next - run.firstQuad;
+        if (slot != DrawList::kNoTexture) run.textures[run.textureCount++] = batch.textures[slot];
+        DrawBatch(run, screenSize);
+    }
 }
 
 }  // namespace Engine

@@ -11,10 +11,14 @@
 
 namespace Engine {
 
-/// Turns draw lists into OpenGL ES calls, one draw call for each batch. It has the current context to itself.
+/// Turns draw lists into OpenGL ES calls. It has the current context to itself.
 class Renderer {
 public:
-    Renderer();
+    /// Such a driver samples every texture that a pixel could choose, which costs it far more than a draw call does.
+    static bool IsDriverSoftware();
+
+    /// With `mixTextures` a batch is one draw call; without, it is one for each run of quads with the same texture.
+    explicit Renderer(bool mixTextures);
 
     /// Shows a screen of `screenSize` in `area` of the framebuffer, and black around it.
     void Draw(const DrawList& list, Vec2 screenSize, const Color& background, const Rect& area);
@@ -27,7 +31,10 @@ private:
 
     const Program& ProgramFor(const Shader* shader, int textureCount);
     void Upload(std::span<const DrawList::Quad> quads);
+    void DrawBatch(const DrawList::Batch& batch, Vec2 screenSize);
+    void DrawByTexture(const DrawList::Batch& batch, std::span<const DrawList::Quad> quads, Vec2 screenSize);
 
+    bool m_MixTextures;
     GlObject m_VertexArray = GlObject::Make<glGenVertexArrays, glDeleteVertexArrays>();
     GlObject m_Vertices = GlObject::Make<glGenBuffers, glDeleteBuffers>();
     GlObject m_Indices = GlObject::Make<glGenBuffers, glDeleteBuffers>();
