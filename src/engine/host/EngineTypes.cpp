@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LinearLayoutGroup.h"
 #include "engine/scene/SceneBehaviour.h"
+#include "engine/services/HouseAd.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera, Material, SpriteRenderer>();
     types.Add<SkeletonData, SkeletonGraphic>();
     types.Add<AudioSource>();
+    types.Add<HouseAd, HouseBanner>();
     types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, LayoutGroup,
               VerticalLayoutGroup>();
     types.Add<Text>();

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/device/Application.h"
+#include "engine/services/LocalAds.h"
 #include "engine/services/LocalAssetCatalogue.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/LocalReporting.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 void ProvideLocalServices() {
+    Runtime::Provide<AdService>(std::make_unique<LocalAds>());
     Runtime::Provide<AnalyticsService>(std::make_unique<LocalAnalytics>());
     Runtime::Provide<CrashService>(std::make_unique<LocalCrashService>());
     Runtime::Provide<AttributionService>(std::make_unique<LocalAttribution>());
