@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/content/TypeInfo.h"
-#include "engine/layout/Layout.h"
 #include "engine/text/Font.h"
 
 namespace Engine {
@@ -62,24 +61,16 @@ void Text::Draw(DrawList& list, const Color& color) {
         m_Mesh.Build(Symbols(), Characters(), GetFont(), rect.PointAt({0, 1}));
         m_MeshRect = rect;
     }
-    m_Mesh.Draw(list, {color, m_OutlineColor * Color{1, 1, 1, color.a}, m_OutlineWidth, m_MaxVisibleCharacters});
-}
-
-void Text::OnEnable() {
-    Graphic::OnEnable();
-    Layout::MarkDirty(Node());
-}
-
-void Text::OnDisable() {
-    Graphic::OnDisable();
-    Layout::MarkDirty(Node());
+    // The outline's layers pile up and show through a fading fill, so it has to fade sooner.
+    const Color outline = m_OutlineColor * Color{1, 1, 1, color.a * color.a};
+    m_Mesh.Draw(list, {color, outline, m_OutlineWidth, m_MaxVisibleCharacters});
 }
 
 void Text::Invalidate() {
     m_IsParsed = false;
     m_ArrangedSize.reset();
     m_MeshRect.reset();
-    if (IsActiveAndEnabled()) Layout::MarkDirty(Node());
+    if (IsActiveAndEnabled()) MarkLayoutDirty();
 }
 
 Font& Text::GetFont() const {

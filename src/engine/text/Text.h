@@ -37,12 +37,12 @@ public:
     void SetMaxVisibleCharacters(int count) { m_MaxVisibleCharacters = count; }
 
     float FontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { ChangeSetting(m_FontSize, size); }
+    void SetFontSize(float size) { ChangeStyle(m_FontSize, size); }
     Alignment GetAlignment() const { return m_Alignment; }
-    void SetAlignment(Alignment alignment) { ChangeSetting(m_Alignment, alignment); }
-    void SetWrap(bool wrap) { ChangeSetting(m_Wrap, wrap); }
+    void SetAlignment(Alignment alignment) { ChangeStyle(m_Alignment, alignment); }
+    void SetWrap(bool wrap) { ChangeStyle(m_Wrap, wrap); }
     /// While off, tags are shown as they are written.
-    void SetRichText(bool isRich) { ChangeSetting(m_RichText, isRich); }
+    void SetRichText(bool isRich) { ChangeStyle(m_RichText, isRich); }
 
     /// A clear one means no outline. It fades with the text.
     const Color& OutlineColor() const { return m_OutlineColor; }
@@ -59,13 +59,9 @@ public:
     void Draw(DrawList& list, const Color& color) override;
     void OnValidate() override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     template <class T>
-    void ChangeSetting(T& setting, T value) {
+    void ChangeStyle(T& setting, T value) {
         if (setting == value) return;
         setting = value;
         Invalidate();

@@ -20,6 +20,7 @@ namespace {
 /// Even the bold face is a little thin beside the art.
 constexpr float kFillGrowth = 0.015F;
 constexpr float kOutlineDrop = 0.07F;
+constexpr float kSpriteMargin = 0.04F;
 constexpr float kUnderlineBottom = -0.19F;
 constexpr float kUnderlineThickness = 0.06F;
 
@@ -41,7 +42,8 @@ private:
 
 /// In ems from the symbol's origin: as large as fits its square, and level with the capitals.
 Rect AreaOf(const Sprite& sprite, const Font& font) {
-    const Vec2 size = sprite.Size() * (kInlineSpriteSize / std::max(sprite.Size().x, sprite.Size().y));
+    const Vec2 size =
+        sprite.Size() * ((kInlineSpriteSize - 2 * kSpriteMargin) / std::max(sprite.Size().x, sprite.Size().y));
     return {(kInlineSpriteSize - size.x) / 2, (font.CapHeight() - size.y) / 2, size.x, size.y};
 }
 

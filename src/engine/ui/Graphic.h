@@ -2,14 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/graphics/Material.h"
-#include "engine/scene/SceneBehaviour.h"
+#include "engine/layout/LayoutBehaviour.h"
 
 namespace Engine {
 
 class DrawList;
 
 /// Something that a canvas draws in its node's rectangle, and that the pointer can hit there.
-class Graphic : public SceneBehaviour {
+class Graphic : public LayoutBehaviour {
 public:
     static void Describe(TypeInfo<Graphic>& type);
 

@@ -97,8 +97,10 @@ void Image::Describe(TypeInfo<Image>& type) {
     type.Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
-void Image::SetSprite(Ref<Sprite> sprite) {
-    m_Sprite = sprite;
+Vec2 Image::NaturalSize() const {
+    if (!m_Sprite) return Vec2(0);
+    const Insets& border = m_Sprite->Border();
+    return m_Sliced ? Vec2(border.left + border.right, border.top + border.bottom) * m_BorderScale : m_Sprite->Size();
 }
 
 void Image::Draw(DrawList& list, const Color& color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "engine/layout/ILayoutElement.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -14,12 +15,12 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 
 /// Draws a sprite over its node's rectangle, or plain colour when it has none. All of the rectangle can be hit,
 /// however little of it is drawn.
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
 public:
     static void Describe(TypeInfo<Image>& type);
 
     Ref<Sprite> GetSprite() const { return m_Sprite; }
-    void SetSprite(Ref<Sprite> sprite);
+    void SetSprite(Ref<Sprite> sprite) { ChangeSetting(m_Sprite, sprite); }
 
     /// Whether a sprite that is not sliced keeps its shape, as large as fits and placed by the pivot.
     bool PreserveAspect() const { return m_PreserveAspect; }
@@ -27,9 +28,9 @@ public:
 
     /// Whether the sprite's borders keep their thickness. Where they do not fit they shrink, and corners stay round.
     bool Sliced() const { return m_Sliced; }
-    void SetSliced(bool sliced) { m_Sliced = sliced; }
+    void SetSliced(bool sliced) { ChangeSetting(m_Sliced, sliced); }
     float BorderScale() const { return m_BorderScale; }
-    void SetBorderScale(float scale) { m_BorderScale = scale; }
+    void SetBorderScale(float scale) { ChangeSetting(m_BorderScale, scale); }
 
     /// A straight fill cuts a plain sprite off, and shortens a sliced one so that a bar keeps both its ends. A radial
     /// fill does not slice.
@@ -43,10 +44,15 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
 
+    /// The size of the sprite; when sliced, of its borders alone.
+    float PreferredWidth() const override { return NaturalSize().x; }
+    float PreferredHeight() const override { return NaturalSize().y; }
+
     void OnValidate() override { SetFillAmount(m_FillAmount); }
     void Draw(DrawList& list, const Color& color) override;
 
 private:
+    Vec2 NaturalSize() const;
     /// What a straight fill shows, in fractions of the whole.
     Rect FilledShare() const;
 
