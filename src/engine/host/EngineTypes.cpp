@@ -13,6 +13,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/services/HouseAd.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,7 +40,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<HouseAd, HouseBanner>();
     types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, LayoutGroup,
               VerticalLayoutGroup>();
-    types.Add<Text>();
+    types.Add<Text, TextField>();
 }
 
 }  // namespace Engine
