@@ -90,7 +90,7 @@ void PointerTracker::Scroll(Vec2 notches) const {
 
 void PointerTracker::Refresh() {
     if (!m_IsDown) return;
-    if (m_IsDragging && !IsEnabled(m_Event.dragTarget)) {
+    if (m_IsDragging && m_Event.dragTarget && !IsEnabled(m_Event.dragTarget)) {
         // As with a cancelled press, nothing is dropped on.
         Hover(nullptr);
         EndDrag();

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// A number in a range, shown from left to right by a fill and a handle, both optional. While it is interactable the
 /// player sets it by pressing or dragging.
-class Slider : public Control, public IDragHandler {
+class Slider : public Control, public IPointerClickHandler, public IDragHandler {
 public:
     static void Describe(TypeInfo<Slider>& type);
 
@@ -27,6 +27,8 @@ public:
 
     void OnValidate() override;
     void OnPointerDown(PointerEvent& event) override;
+    /// Keeps a tap on the track from counting as one on whatever the slider lies in.
+    void OnPointerClick(PointerEvent& /*event*/) override {}
     void OnPotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
 

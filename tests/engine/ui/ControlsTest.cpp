@@ -140,5 +140,26 @@ TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
     EXPECT_THROW(slider.SetRange(1, 0), std::invalid_argument);
 }
 
+TEST_F(ControlsTest, TheGamesBlueprintsWork) {
+    UseGameContent();
+    AddScene(R"(
+- name: Ui
+  components: [InputDispatcher: {}, Canvas: {}, GraphicRaycaster: {}]
+  children:
+    - {name: Panel, blueprint: ui/panel}
+    - {name: Toggle, blueprint: ui/toggle, rect: {position: [0, 150]}}
+    - {name: Slider, blueprint: ui/slider}
+    - name: Button
+      blueprint: ui/button
+      rect: {position: [0, -150]}
+      components: [Button: {onClick: [{target: ./Bar, call: Slider.SetValue, with: 0.25}]}]
+      children: [{name: Bar, blueprint: ui/bar}]
+)");
+    for (const char* control : {"Ui/Toggle", "Ui/Slider", "Ui/Button"}) Tap(control);
+    EXPECT_TRUE(Node("Ui/Toggle/On").ActiveSelf());
+    EXPECT_EQ(Get<Image>("Ui/Slider/Track/Fill").FillAmount(), 0.5F);
+    EXPECT_EQ(Get<Image>("Ui/Button/Bar/Fill").FillAmount(), 0.25F);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -86,5 +86,19 @@ TEST_F(ImageTest, RadialFillSweepsFromItsOriginByTheAngle) {
     }
 }
 
+TEST_F(ImageTest, AsksLayoutForItsSpritesSizeUnlessSomethingElseHasAWish) {
+    AddScene(R"(
+- name: Icon
+  components:
+    - Image: {}
+    - LayoutElement: {preferredHeight: 5}
+    - ContentSizeFitter: {horizontalFit: PreferredSize, verticalFit: PreferredSize}
+)");
+    Step();
+    Get<Image>("Icon").SetSprite(m_Sprite);
+    Step();
+    EXPECT_EQ(Node("Icon").GetTransform().Size(), Vec2(64, 5));
+}
+
 }  // namespace
 }  // namespace Engine
