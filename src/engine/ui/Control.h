@@ -36,7 +36,7 @@ private:
     Ref<SceneNode> m_Face;
     float m_PressedDrop = 7;
     Color m_PressedTint{0.92F, 0.92F, 0.92F, 1};
-    Color m_DisabledTint{0.72F, 0.68F, 0.68F, 0.75F};
+    Color m_DisabledTint{0.7F, 0.66F, 0.7F, 1};
 
     bool m_IsEntered = false;
     bool m_IsHeld = false;
