@@ -61,11 +61,6 @@ concept Plain = requires(const ContentValue& value, T& out) {
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
-template <class T>
-inline constexpr bool kIsRef = false;
-template <class T>
-inline constexpr bool kIsRef<Ref<T>> = true;
-
 }  // namespace Detail
 
 template <Detail::Plain T>
@@ -105,7 +100,7 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(const ContentValue& value, std::vector<T>& out) {
         out.clear();
-        if constexpr (Detail::kIsRef<T>) {
+        if constexpr (kIsRef<T>) {
             if (value.IsScalar()) {
                 for (const ContentNode& path : ExpandWildcard(value)) value.With(path).ReadInto(out.emplace_back());
                 return;
@@ -196,7 +191,7 @@ const ValueType& ValueTypeOf() {
         .copy = [](const void* from, void* to,
                    const Remap& remap) { Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to), remap); },
         .referent = []() -> Handle (*)(const void*) {
-            if constexpr (Detail::kIsRef<T>) {
+            if constexpr (kIsRef<T>) {
                 return [](const void* value) { return static_cast<const T*>(value)->GetHandle(); };
             }
             return nullptr;

@@ -72,6 +72,11 @@ private:
     Handle m_Handle;
 };
 
+template <class T>
+inline constexpr bool kIsRef = false;
+template <class T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+
 }  // namespace Engine
 
 template <class T>

@@ -99,7 +99,7 @@ Mat4 Camera::WorldToView(Vec2 viewSize) const {
 }
 
 void Camera::Gather(const SceneNode& node) {
-    if ((m_CullingMask >> node.Layer() & 1U) != 0) {
+    if (m_CullingMask.Contains(node.Layer())) {
         for (const auto& component : node.Components()) {
             const auto* renderer = Cast<SpriteRenderer>(component.get());
             if (renderer && renderer->Enabled()) m_Seen.push_back({renderer, renderer->SortingOrder(), m_Seen.size()});

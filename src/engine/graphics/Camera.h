@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneBehaviour.h"
 
 namespace Engine {
@@ -36,9 +36,9 @@ public:
     /// Keeps the view this many world units wide, so that a taller screen shows more and not the same but larger.
     void SetFixedWidth(float width) { m_FixedWidth = width; }
 
-    /// Bit n says whether it sees the nodes of layer n.
-    uint32_t CullingMask() const { return m_CullingMask; }
-    void SetCullingMask(uint32_t mask) { m_CullingMask = mask; }
+    /// The layers whose nodes it sees.
+    LayerMask CullingMask() const { return m_CullingMask; }
+    void SetCullingMask(LayerMask mask) { m_CullingMask = mask; }
 
     /// In pixels of the screen, with z the distance in front of the camera.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
@@ -74,7 +74,7 @@ private:
     Color m_BackgroundColor = Color::Black();
     float m_Size = ScreenSetup::kMinHeight / 2.0F;
     std::optional<float> m_FixedWidth;
-    uint32_t m_CullingMask = std::numeric_limits<uint32_t>::max();
+    LayerMask m_CullingMask = LayerMask::All();
     Ref<RenderTexture> m_TargetTexture;
     /// Of no meaning outside `Draw`: it is kept for its memory.
     std::vector<Seen> m_Seen;

@@ -1,5 +1,6 @@
 #include "engine/host/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeInfo.h"
@@ -35,7 +36,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Button, Canvas, CanvasGroup, CanvasScaler, ClickTrigger, Control, GraphicRaycaster, Image,
               InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
     types.Add<Camera, Material, SpriteRenderer>();
-    types.Add<SkeletonData, SkeletonGraphic>();
+    types.Add<Animator, SkeletonData, SkeletonGraphic>();
     types.Add<AudioSource>();
     types.Add<HouseAd, HouseBanner>();
     types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, LayoutGroup,

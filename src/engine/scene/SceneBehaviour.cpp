@@ -44,8 +44,7 @@ void SceneBehaviour::Reconcile() {
     }
     if (!Node().ActiveInHierarchy()) StopAllRoutines();
 
-    const bool isAlive = m_Life == Life::Created || m_Life == Life::Started;
-    const bool shouldRun = isAlive && m_Enabled && Node().ActiveInHierarchy();
+    const bool shouldRun = m_Life == Life::Created && m_Enabled && Node().ActiveInHierarchy();
     if (shouldRun && !m_IsRunning && !IsDoomed()) {
         m_IsRunning = true;
         Runtime::Get<Scheduler>().Enlist(*this);

@@ -34,6 +34,10 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// For `OnCreate` of a behaviour that has no `OnStart` and is wanted the moment it is enabled: it then joins the
+    /// very next phase, where others wait for the next frame's start hooks.
+    void SkipStart() { m_Ignores[kStart] = true; }
+
     /// Once, when the node is first active, even if this behaviour is switched off. All fields are in place.
     virtual void OnCreate() {}
     /// Whenever it becomes both switched on and active.
@@ -59,7 +63,7 @@ private:
     friend class Scheduler;
     friend class Transform;
 
-    enum class Life : uint8_t { Dormant, Creating, Created, Started, Ended };
+    enum class Life : uint8_t { Dormant, Creating, Created, Ended };
     enum Queue : uint8_t { kStart, kUpdate, kLateUpdate, kQueueCount };
 
     /// The normal and the late phase of every frame. A class that overrides neither costs nothing per frame: these
@@ -77,6 +81,7 @@ private:
     bool m_IsRunning = false;
     bool m_HasRoutines = false;
     std::array<bool, kQueueCount> m_IsQueued{};
+    /// The hooks that are not to be called any more: the start hook once it has run, and those it does not override.
     std::array<bool, kQueueCount> m_Ignores{};
 };
 

@@ -8,6 +8,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -34,8 +35,7 @@ std::string SceneNode::Path() const {
 }
 
 void SceneNode::SetLayer(int layer) {
-    constexpr int kLayerCount = 32;
-    if (layer < 0 || layer >= kLayerCount) throw std::out_of_range(fmt::format("There is no layer {}", layer));
+    if (!LayerMask::All().Contains(layer)) throw std::out_of_range(fmt::format("There is no layer {}", layer));
     m_Layer = layer;
 }
 

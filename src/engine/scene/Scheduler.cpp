@@ -35,7 +35,6 @@ void Scheduler::RunStarts() {
         for (size_t i = 0, count = waiting.size(); i < count; ++i) {
             SceneBehaviour& behaviour = *waiting[i];
             if (!behaviour.m_IsRunning || behaviour.IsDoomed()) continue;
-            behaviour.m_Life = SceneBehaviour::Life::Started;
             behaviour.m_Ignores[Queue::kStart] = true;
             Enlist(behaviour);
             Guarded([&behaviour] { behaviour.OnStart(); });
@@ -52,7 +51,7 @@ void Scheduler::RunLateUpdates() {
 }
 
 void Scheduler::Enlist(SceneBehaviour& behaviour) {
-    if (behaviour.m_Life != SceneBehaviour::Life::Started) return Enqueue(behaviour, Queue::kStart);
+    if (!behaviour.m_Ignores[Queue::kStart]) return Enqueue(behaviour, Queue::kStart);
     Enqueue(behaviour, Queue::kUpdate);
     Enqueue(behaviour, Queue::kLateUpdate);
 }

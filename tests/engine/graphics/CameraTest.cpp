@@ -52,7 +52,7 @@ TEST_F(CameraTest, PointsGoToTheScreenAndBack) {
 
 TEST_F(CameraTest, WhatItSeesIsDrawnBySortingOrderAndThenHierarchy) {
     AddRoom(R"(
-- {name: Camera, components: [Camera: {cullingMask: 1}]}
+- {name: Camera, components: [Camera: {cullingMask: [0]}]}
 - {name: Lamp, components: [SpriteRenderer: {color: "#0000FF", sortingOrder: 1}]}
 - name: Table
   components: [SpriteRenderer: {color: "#FF0000"}]
