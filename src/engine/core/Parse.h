@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -14,6 +15,17 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), last, number);
     if (error != std::errc() || end != last) return std::nullopt;
     return number;
+}
+
+/// Two numbers with a separator between them, as in "540x960".
+template <class T>
+std::optional<std::pair<T, T>> ParsePair(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::optional<T> first = ParseNumber<T>(text.substr(0, at));
+    const std::optional<T> second = ParseNumber<T>(text.substr(at + 1));
+    if (!first || !second) return std::nullopt;
+    return std::pair(*first, *second);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/Display.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <SDL.h>
@@ -60,6 +61,18 @@ public:
     Video& operator=(const Video&) = delete;
 };
 
+glm::ivec2 SizeThatFitsDesktop() {
+    // Leaves room for a title bar.
+    constexpr float kShareOfDesktop = 0.9F;
+    constexpr glm::ivec2 kShape(9, 16);
+    constexpr glm::ivec2 kFallback(540, 960);
+
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallback;
+    const glm::ivec2 multiples = glm::ivec2(Vec2(desktop.w, desktop.h) * kShareOfDesktop) / kShape;
+    return kShape * std::max(std::min(multiples.x, multiples.y), 1);
+}
+
 SDL_Window* OpenWindow(const DisplayOptions& options) {
     constexpr int kChannelBits = 8;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -69,8 +82,9 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, kChannelBits);
     }
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const glm::ivec2 size = options.size ? *options.size : SizeThatFitsDesktop();
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace

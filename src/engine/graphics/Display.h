@@ -22,9 +22,8 @@ public:
 
 struct DisplayOptions {
     std::string title;
-    /// Of the window, in its own points.
-    int width = 540;
-    int height = 960;
+    /// Of the window, in its own points. Without one it has the screen's usual shape and nearly the desktop's height.
+    std::optional<glm::ivec2> size;
     /// Draws into memory, and needs no desktop.
     bool headless = false;
     /// Whether one draw call may show several textures. Left open, it may unless the driver draws in software.

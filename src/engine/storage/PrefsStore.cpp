@@ -16,7 +16,7 @@ PrefsStore& PrefsStore::Get() {
 }
 
 PrefsStore::PrefsStore(const std::filesystem::path& dataFolder)
-    : m_Lock(dataFolder), m_File(std::filesystem::absolute(dataFolder) / "settings.db") {
+    : m_Lock(dataFolder), m_File(std::filesystem::absolute(dataFolder) / kFileName) {
     for (auto& [key, value] : m_File.Read()) m_Entries.emplace(std::move(key), Entry{std::move(value)});
 }
 

@@ -18,6 +18,8 @@ namespace Engine {
 /// not at all. Keys and texts may hold any bytes; an integer is stored as its decimal text.
 class PrefsStore {
 public:
+    /// Within the data folder.
+    static constexpr std::string_view kFileName = "settings.db";
     /// Seconds of real time between attempts at a write that fails.
     static constexpr double kRetryDelay = 5;
 
