@@ -6,6 +6,8 @@ set(DEMITASSE_COMMON_HEADERS
 # Adds every source file under `folder` to `target`.
 function(demitasse_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    # Libraries and programs may share a folder: a program names its own main.cpp.
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

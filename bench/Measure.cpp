@@ -1,0 +1,81 @@
+#include "Measure.h"
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+thread_local int64_t g_Allocations = 0;
+
+void* Allocate(size_t size, size_t alignment) {
+    ++g_Allocations;
+    void* memory = nullptr;
+    return posix_memalign(&memory, alignment, size) == 0 ? memory : nullptr;
+}
+
+void* OrThrow(void* memory) {
+    return memory ? memory : throw std::bad_alloc();
+}
+
+/// Keeps the result of a benchmark instead of printing it.
+struct ResultKeeper final : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override { cpuTime = runs.front().GetAdjustedCPUTime(); }
+
+    double cpuTime = 0;
+};
+
+}  // namespace
+
+// The standard library's array forms lead to these.
+void* operator new(size_t size) {
+    return OrThrow(Allocate(size, alignof(std::max_align_t)));
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size, alignof(std::max_align_t));
+}
+
+void* operator new(size_t size, std::align_val_t alignment) {
+    return OrThrow(Allocate(size, static_cast<size_t>(alignment)));
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+namespace Bench {
+
+double CpuMilliseconds(const std::function<void()>& work) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("work", [&work](benchmark::State& state) {
+        for ([[maybe_unused]] const auto iteration : state) work();
+    })->Unit(benchmark::kMillisecond);
+
+    ResultKeeper result;
+    benchmark::RunSpecifiedBenchmarks(&result, "work");
+    return result.cpuTime;
+}
+
+int64_t Allocations(const std::function<void()>& work) {
+    const int64_t before = g_Allocations;
+    work();
+    return g_Allocations - before;
+}
+
+}  // namespace Bench

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Bench {
+
+class Report;
+
+// One for each layer, in a file of its own. main.cpp runs them.
+
+void MeasureEngine(Report& report);
+
+}  // namespace Bench

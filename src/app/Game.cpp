@@ -1,0 +1,32 @@
+#include "app/Game.h"
+
+#include "engine/device/Folders.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/FrameworkTypes.h"
+
+namespace App {
+namespace {
+
+constexpr int kFirstScene = 0;
+
+/// Each layer above the engine adds its classes here, the lowest first.
+void RegisterTypes(Engine::TypeRegistry& types) {
+    OrrinCommon::RegisterFrameworkTypes(types);
+}
+
+}  // namespace
+
+Engine::HostOptions GameOptions() {
+    const std::filesystem::path home = Engine::ProgramFolder().parent_path();
+    return {.version = DEMITASSE_VERSION,
+            // In a build folder this is a link, and a complaint about content should name the file to be edited.
+            .contentFolder = std::filesystem::weakly_canonical(home / "content"),
+            .builtFolder = home / "assets",
+            .registerTypes = RegisterTypes};
+}
+
+Game::Game(const Engine::HostOptions& options) : Host(options) {
+    Engine::SceneManager::Get().LoadScene(kFirstScene);
+}
+
+}  // namespace App

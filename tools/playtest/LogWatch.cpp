@@ -1,0 +1,41 @@
+#include "playtest/LogWatch.h"
+
+#include <algorithm>
+
+namespace Playtest {
+namespace {
+
+auto Containing(std::string_view text) {
+    return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+}
+
+}  // namespace
+
+using Engine::LogLevel;
+
+LogWatch::LogWatch()
+    : m_Sink([this](LogLevel level, std::string_view text) {
+          Engine::Log::Print(level, text);
+          const std::scoped_lock lock(m_Mutex);
+          (level >= LogLevel::Error ? m_Errors : m_Messages).emplace_back(text);
+      }) {}
+
+bool LogWatch::TakeErrors(std::string_view text) {
+    const std::scoped_lock lock(m_Mutex);
+    return std::erase_if(m_Errors, Containing(text)) > 0;
+}
+
+bool LogWatch::TakeMessage(std::string_view text) {
+    const std::scoped_lock lock(m_Mutex);
+    const auto line = std::ranges::find_if(m_Messages, Containing(text));
+    if (line == m_Messages.end()) return false;
+    m_Messages.erase(line);
+    return true;
+}
+
+std::optional<std::string> LogWatch::FirstError() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Errors.empty() ? std::nullopt : std::optional(m_Errors.front());
+}
+
+}  // namespace Playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Playtest {
+
+/// Prints the game's log and keeps its lines, across restarts, until a script takes them as expected.
+class LogWatch {
+public:
+    LogWatch();
+
+    /// Takes every error and exception that contains `text`, and says whether there was one.
+    bool TakeErrors(std::string_view text);
+    /// Takes the oldest message or warning that contains `text`, and says whether there was one.
+    bool TakeMessage(std::string_view text);
+
+    /// The oldest error or exception that has not been taken.
+    std::optional<std::string> FirstError() const;
+
+private:
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Messages;
+    std::vector<std::string> m_Errors;
+    Engine::ScopedLogSink m_Sink;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Game.h"
+#include "playtest/LogWatch.h"
+
+namespace Playtest {
+
+/// The game under test, from its first launch through every restart, played frame by frame on a simulated clock.
+class Session {
+public:
+    static constexpr int kFramesPerSecond = 60;
+    /// The end of the year 9999, in Unix milliseconds. The device's clock goes no further, nor back beyond 1970.
+    static constexpr double kLatestTime = 253'402'300'799'999;
+
+    /// Launches the game and plays its first frame. `options` must set the clock.
+    explicit Session(Engine::HostOptions options);
+
+    void Step(int frames = 1);
+    /// Plays as many frames as come closest to this time.
+    void Wait(double seconds) { Step(FramesIn(seconds)); }
+    static int FramesIn(double seconds) { return Engine::RoundToInt(seconds * kFramesPerSecond); }
+
+    /// Kills the game and launches it again with the device's clock moved on, or back, by this much.
+    void Restart(double secondsAway);
+
+    /// What the settings file holds under a key, whatever the game has in memory.
+    std::optional<std::string> Saved(std::string_view key) const;
+
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    LogWatch& Log() { return m_Log; }
+
+private:
+    void Launch();
+
+    LogWatch m_Log;
+    Engine::HostOptions m_Options;
+    std::optional<App::Game> m_Game;
+};
+
+}  // namespace Playtest

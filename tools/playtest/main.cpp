@@ -1,0 +1,64 @@
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/graphics/Display.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr uint64_t kDefaultSeed = 1;
+/// 2026-01-15 12:00 UTC.
+constexpr int64_t kDefaultTime = 1'768'478'400'000;
+
+void Play(const std::filesystem::path& file, HostOptions options) {
+    const Playtest::Script script(file);
+
+    std::optional<TemporaryFolder> newInstall;
+    if (options.dataFolder.empty()) options.dataFolder = newInstall.emplace().Path();
+    std::optional<Display> display;
+    if (script.TakesScreenshots()) options.display = &display.emplace(DisplayOptions{.headless = true});
+
+    Playtest::Session session(options);
+    script.Play(session);
+    fmt::print("{}: passed\n", file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options = App::GameOptions();
+    options.seed = kDefaultSeed;
+    int64_t now = kDefaultTime;
+    std::optional<glm::ivec2> screen;
+    std::filesystem::path script;
+
+    App::CommandLine line("playtest", "Plays the game from a script, without a window.", "a temporary folder", options);
+    line.add_option("--seed", options.seed, "Seed the game's random source with this")->type_name("N");
+    line.add_option("--now", now, "Launch at this time")
+        ->option_text("UNIX_MS")
+        ->check(CLI::Range(0.0, Playtest::Session::kLatestTime));
+    line.AddSize("--screen", screen, "Play on a screen of this size instead of 1080x1920");
+    line.add_option("--notch", options.screen.unsafe.top, "Leave this much of the screen's top out of the safe area")
+        ->option_text("PIXELS")
+        ->check(CLI::Range(0, ScreenSetup::kMinHeight / 2));
+    line.add_option("SCRIPT", script, "The script to play")->required()->type_name("");
+    line.footer("A script says one of these to a line. A target is slot:N, Scene/Node/Child or x,y.\n" +
+                Playtest::VerbUsage());
+
+    return line.Run(argc, argv, [&] {
+        options.unixMilliseconds = now;
+        if (screen) {
+            options.screen.width = screen->x;
+            options.screen.height = screen->y;
+        }
+        Play(script, options);
+    });
+}
