@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 class PointerArbiterTest : public Testing::EngineTest {
 protected:
-    static constexpr PointerArbiter::Contact kMouse;
+    static constexpr PointerArbiter::Contact kMouse{};
     static constexpr PointerArbiter::Contact kThumb{1};
     static constexpr PointerArbiter::Contact kIndexFinger{2};
 
