@@ -76,7 +76,7 @@ TEST_F(WindowTest, TakesAClickADragTypedTextAndTheWheel) {
     // Fills the bar, by a drag that goes on beyond the window's edge.
     constexpr float kBarEnd = 0.85F;
     ASSERT_FALSE(HasColor("Page/Pictures/Bar", kLilac, kBarEnd));
-    m_Desktop.Do(MoveTo("Page/Controls/Slider/Rail/Handle") + "mousedown 1 mousemove 790 400 mouseup 1");
+    m_Desktop.Do(MoveTo("Page/Controls/Slider/Travel/Knob") + "mousedown 1 mousemove 790 400 mouseup 1");
     ASSERT_TRUE(Shows("Page/Pictures/Bar", kLilac, kBarEnd));
 
     ASSERT_FALSE(HasColor("Page/Controls/Echo", kYellow, 0));
