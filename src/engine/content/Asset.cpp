@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/content/Codec.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/TreeBuilder.h"

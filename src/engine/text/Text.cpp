@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/text/Font.h"
 

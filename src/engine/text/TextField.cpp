@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
 #include "engine/text/Text.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "framework/events/GameEventModule.h"
 

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/ClassName.h"
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventOf.h"

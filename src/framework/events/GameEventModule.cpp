@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/content/Resources.h"
 
 namespace OrrinCommon::inline Events {

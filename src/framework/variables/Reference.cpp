@@ -1,5 +1,7 @@
 #include "framework/variables/Reference.h"
 
+#include <fmt/format.h>
+
 namespace OrrinCommon::inline Variables {
 
 void Reference::Describe(TypeInfo<Reference>& type) {

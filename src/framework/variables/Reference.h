@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/variables/Variable.h"

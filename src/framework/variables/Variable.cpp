@@ -1,5 +1,7 @@
 #include "framework/variables/Variable.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/text/Utf8.h"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 #include "framework/variables/Variable.h"
 
