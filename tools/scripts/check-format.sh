@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-mode=(--dry-run --Werror)
-[[ ${1:-} != --fix ]] || mode=(-i)
-find bench src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -n 32 -P "$(nproc)" clang-format "${mode[@]}"
+# Not --dry-run, with which clang-format 14 also reports edits that would change nothing.
+each='clang-format "$0" | diff -u "$0" -'
+[[ ${1:-} != --fix ]] || each='clang-format -i "$0"'
+find bench src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 1 -P "$(nproc)" sh -c "$each"
 echo "The format is in order."
