@@ -43,6 +43,13 @@ void Database::SetTidyOnClose(bool tidy) {
     sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidy ? 0 : 1, nullptr);
 }
 
+int Database::TakeWrittenPageCount() {
+    int count = 0;
+    int highest = 0;
+    sqlite3_db_status(m_Connection.get(), SQLITE_DBSTATUS_CACHE_WRITE, &count, &highest, 1);
+    return count;
+}
+
 void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }

@@ -33,6 +33,9 @@ public:
     /// damaged file changes nothing.
     void SetTidyOnClose(bool tidy);
 
+    /// How many pages have been written since this was last asked.
+    int TakeWrittenPageCount();
+
 private:
     friend class Statement;
 

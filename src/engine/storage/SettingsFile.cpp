@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <future>
 
 #include <unistd.h>
 
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 /// The database itself comes last, so that a move that is cut short is finished by the next launch.
 constexpr std::array kFileSuffixes{"-wal", "-shm", "-journal", ""};
 constexpr uintmax_t kSmallestPageSize = 512;
+constexpr int kPagesBetweenFolds = 1000;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
@@ -77,10 +80,20 @@ SettingsFile::Rows ReadRows(const fs::path& path) {
 Database OpenForWriting(const fs::path& path) {
     Database database(path);
     database.Execute(
-        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
         "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     database.SetTidyOnClose(true);
     return database;
+}
+
+/// Moves the log into the file and begins the log anew with a write that changes nothing. Both wait for the disk, up
+/// to a tenth of a second, and no other write does.
+void FoldLog(Database& database) {
+    try {
+        database.Execute("PRAGMA wal_checkpoint(PASSIVE); PRAGMA user_version = 0");
+    } catch (const StorageError&) {
+        // Nothing is lost: the log keeps it all until the next fold.
+    }
 }
 
 }  // namespace
@@ -93,6 +106,9 @@ struct SettingsFile::Writer {
     Statement set{database, "INSERT INTO settings VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2"};
     Statement remove{database, "DELETE FROM settings WHERE key = ?1"};
     Statement commit{database, "COMMIT"};
+    int pagesSinceFold = 0;
+    /// While it runs, its thread has the connection. Last, so that it is waited for before the rest goes.
+    std::future<void> fold;
 };
 
 SettingsFile::SettingsFile(fs::path path) : m_Path(std::move(path)) {}
@@ -114,6 +130,7 @@ SettingsFile::Rows SettingsFile::Read() {
 void SettingsFile::Write(std::span<const Change> changes) {
     // A failure closes the connection, which rolls back and gives the next attempt a clean start.
     std::unique_ptr<Writer> writer = m_Writer ? std::move(m_Writer) : std::make_unique<Writer>(m_Path);
+    if (writer->fold.valid()) writer->fold.get();
     writer->begin.Run();
     for (const auto& [key, value] : changes) {
         if (value) {
@@ -123,6 +140,12 @@ void SettingsFile::Write(std::span<const Change> changes) {
         }
     }
     writer->commit.Run();
+
+    writer->pagesSinceFold += writer->database.TakeWrittenPageCount();
+    if (writer->pagesSinceFold >= kPagesBetweenFolds) {
+        writer->pagesSinceFold = 0;
+        writer->fold = std::async(FoldLog, std::ref(writer->database));
+    }
     m_Writer = std::move(writer);
 }
 

@@ -95,6 +95,17 @@ TEST_F(PrefsStoreTest, WritesOnlyWhatHasChanged) {
     EXPECT_EQ(OnDisk("other"), "2");
 }
 
+TEST_F(PrefsStoreTest, TheLogIsFoldedIntoTheFileAsTheGameGoesOn) {
+    constexpr int kFrames = 40;
+    constexpr size_t kValueSize = 500'000;
+    const auto valueIn = [](int frame) { return std::string(kValueSize, static_cast<char>('A' + frame)); };
+    for (int frame = 1; frame <= kFrames; ++frame) Save("board", valueIn(frame));
+
+    EXPECT_LT(fs::file_size(m_File.string() + "-wal"), kFrames * kValueSize / 3);
+    Relaunch();
+    EXPECT_TRUE(PrefsStore::GetString("board") == valueIn(kFrames));
+}
+
 TEST_F(PrefsStoreTest, MovesEachDamagedFileAsideAndBeginsAnew) {
     constexpr int kPage = 4096;
     const auto overwrite = [this](int offset) {
