@@ -23,6 +23,7 @@ std::vector<std::string> NamesIn(const ContentNode& list) {
     std::vector<std::string> names;
     for (const ContentValue& entry : ContentValue(list).Items()) {
         const ContentValue name = entry.Require(kNameKey);
+        if (name.Text().empty() || name.Text().find('/') != std::string::npos) name.FailExpecting("a name without /");
         if (std::ranges::count(names, name.Text()) > 0) name.Fail(fmt::format("'{}' is used twice", name.Text()));
         names.push_back(name.Text());
     }
@@ -101,7 +102,12 @@ std::vector<std::string> DataAsset::PathsIn(std::string_view folder) {
         const ContentNode* document = ContentFolder::Get().FindDocument(kDataFolder, file);
         if (!document) continue;
         if (document->kind == ContentNode::Kind::List) {
-            for (const std::string& name : NamesIn(*document)) paths.push_back(file + '/' + name);
+            for (size_t index = 0; const std::string& name : NamesIn(*document)) {
+                const ContentNode& entry = document->children[index++];
+                if (ContentFolder::Get().Find(kDataFolder, paths.emplace_back(file + '/' + name), ".yaml")) {
+                    ContentValue(entry).Require(kNameKey).Fail(fmt::format("'{}' also has a file of its own", name));
+                }
+            }
         } else if (file != folder) {
             paths.push_back(file);
         }

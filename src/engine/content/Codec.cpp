@@ -1,22 +1,19 @@
 #include "engine/content/Codec.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include <fmt/format.h>
+
+#include "engine/core/Parse.h"
 
 namespace Engine::Detail {
 namespace {
 
 template <class Number>
 void ReadNumber(const ContentValue& value, Number& out, std::string_view what) {
-    const std::string& text = value.Text(what);
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, out);
-    if (value.Raw().isQuoted || result.ec != std::errc() || result.ptr != end || !std::isfinite(out)) {
-        value.FailExpecting(what);
-    }
+    const std::optional<Number> number = ParseNumber<Number>(value.Text(what));
+    if (!number || value.Raw().isQuoted) value.FailExpecting(what);
+    out = *number;
 }
 
 /// Reads a list of `least` to `most` numbers over the first elements of `out`.
@@ -74,9 +71,10 @@ void ReadPlain(const ContentValue& value, Vec4& out) {
 }
 
 void ReadPlain(const ContentValue& value, Color& out) {
-    constexpr std::string_view kWhat = R"(a colour: "#RRGGBB" or "#RRGGBBAA" in quotes, or [r, g, b, a])";
+    constexpr std::string_view kWhat = R"(a colour: "#RRGGBB" or "#RRGGBBAA" in quotes, or [r, g, b, a] from 0 to 1)";
     if (value.IsList()) {
         const Vec4 channels = ReadNumbers(value, Vec4(1), 3, 4, kWhat);
+        if (channels != glm::clamp(channels, 0.0F, 1.0F)) value.FailExpecting(kWhat);
         out = {channels.r, channels.g, channels.b, channels.a};
         return;
     }

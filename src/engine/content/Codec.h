@@ -61,6 +61,11 @@ concept Plain = requires(const ContentValue& value, T& out) {
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
+template <class T>
+inline constexpr bool kIsSharedPtr = false;
+template <class T>
+inline constexpr bool kIsSharedPtr<std::shared_ptr<T>> = true;
+
 }  // namespace Detail
 
 template <Detail::Plain T>
@@ -106,7 +111,10 @@ struct Codec<std::vector<T>> {
                 return;
             }
         }
-        for (const ContentValue& item : value.Items()) out.push_back(item.As<T>());
+        for (const ContentValue& item : value.Items()) {
+            if (Detail::kIsSharedPtr<T> && item.IsNull()) item.Fail("an entry of the list is empty");
+            out.push_back(item.As<T>());
+        }
     }
 
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const Remap& remap) {

@@ -18,7 +18,9 @@ bool StaysInside(const fs::path& relative) {
 std::optional<fs::path> FindBelow(const fs::path& folder, std::string_view name, std::string_view extension) {
     const fs::path relative = fmt::format("{}{}", name, extension);
     std::error_code error;
-    if (!StaysInside(relative) || !fs::is_regular_file(folder / relative, error)) return std::nullopt;
+    // A second spelling of a name, such as ./Gold, would load a second copy of its asset.
+    const bool isPlain = StaysInside(relative) && relative.native() == relative.lexically_normal().native();
+    if (!isPlain || !fs::is_regular_file(folder / relative, error)) return std::nullopt;
     return folder / relative;
 }
 

@@ -40,20 +40,20 @@ Object& ResolveReference(const ContentValue& value, const std::type_info& wanted
     const std::string_view path = text.substr(0, colon);
 
     if (!IsNodePath(path)) {
-        if (const Ref<DataAsset> asset = Resources::Load<DataAsset>(path)) {
-            if (!accepts(*asset)) FailMissingAsset(value, wanted);
-            return *asset;
+        if (const Ref<DataAsset> asset = Resources::Load<DataAsset>(text)) {
+            if (accepts(*asset)) return *asset;
+            if (!Resources::Load<Blueprint>(path)) FailMissingAsset(value, wanted);
         }
     }
 
     SceneNode& node = FindNode(value, path);
+    // Paths can step through the top of a scene, but it is no node of the game's.
+    if (&node == value.Scope().top && node.Name().empty()) value.Fail(fmt::format("there is no node '{}'", path));
     const Type* chosen = nullptr;
     if (colon != std::string_view::npos) {
         chosen = TypeRegistry::Get().Find(text.substr(colon + 1));
         if (!chosen) value.Fail(fmt::format("there is no class '{}'", text.substr(colon + 1)));
     } else if (accepts(node)) {
-        // Paths can step through the top of a scene, but it is no node of the game's.
-        if (&node == value.Scope().top && node.Name().empty()) value.Fail(fmt::format("there is no node '{}'", path));
         return node;
     }
 

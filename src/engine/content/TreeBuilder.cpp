@@ -123,10 +123,15 @@ void TreeBuilder::AddComponents(SceneNode& node, const ContentValue& list, Scene
         const auto match = std::ranges::find_if(inherited, [&](Component* each) { return typeid(*each) == type.Id(); });
         const bool isOverride = match != inherited.end();
         Component& component = isOverride ? **match : node.AddComponent(type.CreateObject<Component>());
-        if (isOverride) inherited.erase(match);
+        const ContentValue place = item.Labelled(type.Name(), {});
+        if (isOverride) {
+            inherited.erase(match);
+            // What the check finds is reported where the component was last changed.
+            std::ranges::find(m_Assignments, &component, &Assignment::component)->place = place;
+        }
 
         const ContentValue fields(tagged.fields.Raw(), type.Name(), {&node, &top});
-        m_Assignments.push_back({&component, &type, fields, item.Labelled(type.Name(), {}), isOverride});
+        m_Assignments.push_back({&component, &type, fields, place, isOverride});
     }
 }
 

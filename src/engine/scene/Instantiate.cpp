@@ -62,9 +62,7 @@ Component& Instantiate(const Component& original, Ref<SceneNode> parent) {
 DataAsset& Instantiate(const DataAsset& original) {
     const Type& type = TypeRegistry::Get().Of(original);
     std::unique_ptr<DataAsset> copy = type.CreateObject<DataAsset>();
-    Remap remap;
-    remap.Add(original, *copy);
-    type.Copy(AddressOf(original), AddressOf(*copy), remap);
+    type.Copy(AddressOf(original), AddressOf(*copy), Remap());
     copy->SetName(original.Name());
     return Resources::Add(std::move(copy));
 }

@@ -15,7 +15,8 @@ SceneNode& Instantiate(const SceneNode& original, Ref<SceneNode> parent = nullpt
 /// Copies the component's whole node, and gives the component's counterpart on it.
 Component& Instantiate(const Component& original, Ref<SceneNode> parent = nullptr);
 
-/// Copies the name and the authored fields of a data asset. The copy lasts until it is destroyed.
+/// Copies the name and the authored fields of a data asset. The copy lasts until it is destroyed, so a reference to the
+/// original stays one: an item that drops its own kind must not hand out its private copy.
 DataAsset& Instantiate(const DataAsset& original);
 
 template <std::derived_from<Component> T>

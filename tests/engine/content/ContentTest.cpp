@@ -71,6 +71,7 @@ struct Cup : SceneBehaviour, IServed {
         type.Field("roast", &Cup::roast);
         type.Field("tint", &Cup::tint);
         type.Field("saucer", &Cup::saucer);
+        type.Field("shelf", &Cup::shelf);
         type.Field("served", &Cup::served);
         type.Field("others", &Cup::others);
         type.Field("recipe", &Cup::recipe);
@@ -92,6 +93,7 @@ struct Cup : SceneBehaviour, IServed {
     Roast roast = Roast::Light;
     Color tint;
     Ref<SceneNode> saucer;
+    Ref<Transform> shelf;
     Ref<IServed> served;
     std::vector<Ref<Cup>> others;
     Ref<Recipe> recipe;
@@ -129,6 +131,9 @@ TEST_F(ContentTest, ReadsFieldsAndFollowsPathsInEveryDirection) {
 TEST_F(ContentTest, EveryFaultNamesItsFileLineAndField) {
     WriteContent("blueprints/loop.yaml", "children:\n  - {name: Again, blueprint: loop}");
     WriteContent("data/Bad.yaml", "Recipe:\n  toppings: [Foam]");
+    WriteContent("data/Gap.yaml", "Recipe:\n  toppings: [Cocoa, ~]");
+    WriteContent("data/Latte.yaml", "Recipe:");
+    WriteContent("blueprints/cup.yaml", "components: [Cup]");
     const std::pair<std::string, std::string> cases[] = {
         {"components: [Cup: {sise: 1}]", "Test.yaml:2: Cup has no field 'sise'"},
         {"components: [Cup: {size: 1.5}]", "Test.yaml:2: Cup.size: expected a whole number, found '1.5'"},
@@ -136,6 +141,11 @@ TEST_F(ContentTest, EveryFaultNamesItsFileLineAndField) {
         {"components: [Cup: {size: -1}]", "Test.yaml:2: Cup: the size is negative"},
         {"components: [Cup: {roast: Burnt}]", "Cup.roast: expected one of Light, Dark, found 'Burnt'"},
         {"components: [Cup: {tint: red}]", "Test.yaml:2: Cup.tint: expected a colour"},
+        {"components: [Cup: {tint: [255, 0, 0]}]", "Test.yaml:2: Cup.tint: expected a colour"},
+        {"blueprint: cup\n  components: [Cup: {size: -1}]", "Test.yaml:3: Cup: the size is negative"},
+        {"components: [Cup: {shelf: ..}]", "Test.yaml:2: Cup.shelf: there is no node '..'"},
+        {"components: [Cup: {recipe: ./Latte}]", "Cup.recipe: there is no Recipe './Latte'"},
+        {"components: [Cup: {recipe: Gap}]", "Gap.yaml:2: Recipe.toppings: an entry of the list is empty"},
         {"components: [Cup: {saucer: ./Gone}]", "Test.yaml:2: Cup.saucer: there is no node './Gone'"},
         {"components: [Cup: {saucer: ..}]", "Test.yaml:2: Cup.saucer: there is no node '..'"},
         {"components: [Cup: {served: \".:Mug\"}]", "Cup.served: '.:Mug' has no IServed"},
@@ -268,8 +278,24 @@ TEST_F(ContentTest, AssetsLoadOnceByPathOrFolderAndMayReferToEachOther) {
     EXPECT_THAT(Resources::LoadAll<Recipe>("Nowhere"), ElementsAre());
 }
 
+TEST_F(ContentTest, EveryAssetOfAFolderHasAPathOfItsOwn) {
+    WriteContent("data/Menu.yaml", "- {name: Hot/Mocha, Recipe: }");
+    WriteContent("data/Teas.yaml", "- {name: Green, Recipe: }");
+    WriteContent("data/Teas/Green.yaml", "Recipe:");
+
+    EXPECT_THAT(ContentErrorOf([] { Resources::LoadAll<Recipe>("Menu"); }), HasSubstr("Menu.yaml:1: name: expected"));
+    EXPECT_THAT(ContentErrorOf([] { Resources::LoadAll<Recipe>("Teas"); }),
+                HasSubstr("Teas.yaml:1: name: 'Green' also has a file of its own"));
+}
+
+TEST_F(ContentTest, AnAssetAndItsBlueprintMayShareAPath) {
+    WriteContent("data/Mocha.yaml", "Recipe: {cup: Mocha}");
+    WriteContent("blueprints/Mocha.yaml", "components: [Cup]");
+    EXPECT_TRUE(Resources::Load<Recipe>("Mocha")->cup->GetComponent<Cup>());
+}
+
 TEST_F(ContentTest, ACopiedAssetHasPolymorphicPartsOfItsOwn) {
-    WriteContent("data/Mocha.yaml", "Recipe: {toppings: [Cocoa, Cream: {height: 2}]}");
+    WriteContent("data/Mocha.yaml", "Recipe: {next: Mocha, toppings: [Cocoa, Cream: {height: 2}]}");
     const Recipe& original = *Resources::Load<Recipe>("Mocha");
     const Ref<Recipe> copy = Instantiate(original);
 
@@ -277,6 +303,7 @@ TEST_F(ContentTest, ACopiedAssetHasPolymorphicPartsOfItsOwn) {
     EXPECT_TRUE(std::dynamic_pointer_cast<Cocoa>(copy->toppings[0]));
     EXPECT_EQ(dynamic_cast<Cream&>(*copy->toppings[1]->shared_from_this()).height, 2);
     EXPECT_NE(copy->toppings[1], original.toppings[1]);
+    EXPECT_EQ(copy->next.Get(), &original) << "what it hands out may outlive it";
 
     Destroy(copy);
     Step();
