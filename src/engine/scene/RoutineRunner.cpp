@@ -29,9 +29,14 @@ void RoutineRunner::StopAll(Ref<Object> owner) {
 void RoutineRunner::Resume(RoutinePhase phase) {
     auto entry = m_Entries.begin();
     for (size_t left = m_Entries.size(); left > 0; --left, ++entry) {
-        if (!entry->owner || entry->owner->IsDoomed()) entry->hasEnded = true;
-        if (!entry->hasEnded) Advance(*entry, [phase](Routine& routine) { return routine.Resume(phase); });
+        if (!entry->owner) entry->hasEnded = true;
+        if (entry->hasEnded || entry->owner->IsDoomed()) continue;
+        Advance(*entry, [phase](Routine& routine) { return routine.Resume(phase); });
     }
+    FreeEnded();
+}
+
+void RoutineRunner::FreeEnded() {
     m_Entries.remove_if([](const Entry& each) { return each.hasEnded; });
 }
 

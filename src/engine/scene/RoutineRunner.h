@@ -16,6 +16,8 @@ public:
     void StopAll(Ref<Object> owner);
 
     void Resume(RoutinePhase phase);
+    /// Destroys the routines that have ended, with their locals. Not to be called from within a routine.
+    void FreeEnded();
 
 private:
     struct Entry {

@@ -60,6 +60,8 @@ void SceneBehaviour::End() {
     Reconcile();
     if (life != Life::Dormant && life != Life::Ended) Guarded([this] { OnDestroy(); });
     StopAllRoutines();
+    // Now, because their locals may refer to this behaviour.
+    Runtime::Get<RoutineRunner>().FreeEnded();
 }
 
 void SceneBehaviour::DestroyNow() {

@@ -14,6 +14,18 @@
 #include "engine/scene/Scheduler.h"
 
 namespace Engine {
+namespace {
+
+/// Each leaves the list before it is freed, since its destructor may look at the node and its transform.
+template <class T>
+void FreeFromTheBack(std::vector<std::unique_ptr<T>>& list) {
+    while (!list.empty()) {
+        const std::unique_ptr<T> last = std::move(list.back());
+        list.pop_back();
+    }
+}
+
+}  // namespace
 
 void SceneNode::Describe(TypeInfo<SceneNode>& type) {
     type.Operation("SetActive", &SceneNode::SetActive);
@@ -28,7 +40,10 @@ SceneNode::SceneNode(std::string name) : m_Name(std::move(name)) {
     m_Transform = &AddComponent<Transform>();
 }
 
-SceneNode::~SceneNode() = default;
+SceneNode::~SceneNode() {
+    FreeFromTheBack(m_Children);
+    FreeFromTheBack(m_Components);
+}
 
 std::string SceneNode::Path() const {
     return m_Parent ? m_Parent->Path() + '/' + m_Name : m_Name;
@@ -64,6 +79,7 @@ void SceneNode::SetParent(Ref<SceneNode> parent, Keep keep) {
     const Quat rotation = m_Transform->Rotation();
     const Vec3 scale = m_Transform->LossyScale();
 
+    const bool wasDoomed = IsDoomed();
     SceneNode& oldParent = *m_Parent;
     newParent.Link(Unlink());
 
@@ -80,6 +96,8 @@ void SceneNode::SetParent(Ref<SceneNode> parent, Keep keep) {
     }
 
     ApplyActivity();
+    // Nothing is created or enabled below a doomed node, so one that is carried out of it may still be owed hooks.
+    if (wasDoomed) Runtime::Get<Scheduler>().Reconcile(std::array{this});
     oldParent.Notify(&SceneBehaviour::OnChildrenChanged);
     newParent.Notify(&SceneBehaviour::OnChildrenChanged);
     Notify(&SceneBehaviour::OnParentChanged);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/ScopeExit.h"
@@ -31,10 +32,12 @@ void PutInOrder(Iterator first, Iterator last) {
 
 void Scheduler::RunStarts() {
     std::vector<Ref<SceneBehaviour>>& waiting = m_Queues[Queue::kStart];
-    for (Tidy(Queue::kStart); !waiting.empty(); Tidy(Queue::kStart)) {
+    for (bool hasStartedAny = true; std::exchange(hasStartedAny, false);) {
+        Tidy(Queue::kStart);
         for (size_t i = 0, count = waiting.size(); i < count; ++i) {
             SceneBehaviour& behaviour = *waiting[i];
             if (!behaviour.m_IsRunning || behaviour.IsDoomed()) continue;
+            hasStartedAny = true;
             behaviour.m_Ignores[Queue::kStart] = true;
             Enlist(behaviour);
             Guarded([&behaviour] { behaviour.OnStart(); });
@@ -75,8 +78,7 @@ void Scheduler::Tidy(Queue queue) {
     std::erase_if(m_Queues[queue], [queue](Ref<SceneBehaviour> entry) {
         SceneBehaviour* behaviour = entry.Get();
         if (!behaviour) return true;
-        const bool waitsInVain = queue == Queue::kStart && behaviour->IsDoomed();
-        behaviour->m_IsQueued[queue] = behaviour->m_IsRunning && !behaviour->m_Ignores[queue] && !waitsInVain;
+        behaviour->m_IsQueued[queue] = behaviour->m_IsRunning && !behaviour->m_Ignores[queue];
         return !behaviour->m_IsQueued[queue];
     });
     PutInOrder(m_Queues[queue].begin(), m_Queues[queue].end());

@@ -1,5 +1,6 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Graveyard.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "support/EngineTest.h"
@@ -33,6 +34,26 @@ struct Probe : SceneBehaviour {
 
 struct EarlyProbe : Probe {
     int ExecutionOrder() const override { return -1; }
+};
+
+/// Notes whether the things that its destructor and its routine's locals may look at are still there.
+struct LastOut : SceneBehaviour {
+    static void Note(std::string_view what, bool isThere) {
+        Runtime::Get<Diary>().Note(fmt::format("{}.{}", what, isThere ? "there" : "gone"));
+    }
+
+    ~LastOut() override { Note("transform", transform != nullptr); }
+    void OnCreate() override {
+        transform = GetTransform();
+        StartRoutine(Linger());
+    }
+
+    Routine Linger() {
+        const ScopeExit leave([self = Ref<LastOut>(this)] { Note("owner", self != nullptr); });
+        co_await Wait::Seconds(60);
+    }
+
+    Ref<Transform> transform;
 };
 
 struct Brewer : SceneBehaviour {
@@ -131,6 +152,33 @@ TEST_F(SceneTest, HooksMayDestroyCreateAndThrow) {
 
     Step();
     EXPECT_EQ(Happened(), "New.start A.update New.update A.late New.late");
+}
+
+TEST_F(SceneTest, ANodeCarriedOutOfADoomedParentLivesOn) {
+    AddScene(R"(
+- name: Box
+  children: [{name: A, components: [Probe]}, {name: B, active: false, components: [Probe]}]
+)");
+    auto& brewer = Node("Box/A").AddComponent<Brewer>();
+    brewer.StartRoutine(brewer.Pour(2));
+    Happened();
+    Destroy(Node("Box"));
+    Node("Box/B").SetActive(true);
+
+    const auto rescue = []() -> Routine {
+        co_await Wait::EndOfFrame();
+        Node("Box/A").SetParent(nullptr);
+        Node("Box/B").SetParent(nullptr);
+    };
+    SceneNode::Create("Rescuer").AddComponent<Brewer>().StartRoutine(rescue());
+    Step(4, 1);
+    EXPECT_THAT(Happened(), testing::AllOf(testing::StartsWith("B.create B.on A.start B.start"), HasSubstr("pour")));
+}
+
+TEST_F(SceneTest, ARoutineGoesBeforeItsOwnerAndAComponentBeforeItsTransform) {
+    Destroy(SceneNode::Create("A").AddComponent<LastOut>().Node(), 0.01F);
+    Step(2);
+    EXPECT_EQ(Happened(), "owner.there transform.there");
 }
 
 TEST_F(SceneTest, ADelayedDestructionCountsGameTime) {
