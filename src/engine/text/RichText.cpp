@@ -1,8 +1,8 @@
 #include "engine/text/RichText.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/Parse.h"
 #include "engine/text/Utf8.h"
 
 namespace Engine {
@@ -29,10 +29,8 @@ bool IsSpriteName(std::string_view name) {
 
 std::optional<float> ParseScale(std::string_view value, float fontSize) {
     const bool isPercentage = value.ends_with('%');
-    const char* end = value.data() + value.size() - (isPercentage ? 1 : 0);
-    float number = 0;
-    if (std::from_chars(value.data(), end, number).ptr != end) return std::nullopt;
-    const float scale = number / (isPercentage ? kPercent : fontSize);
+    if (isPercentage) value.remove_suffix(1);
+    const float scale = ParseNumber<float>(value).value_or(0) / (isPercentage ? kPercent : fontSize);
     return scale > 0 && scale <= kMaxScale ? std::optional(scale) : std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "assets/common/Tool.h"
+#include "engine/core/Parse.h"
 
 namespace AssetBuild {
 namespace {
@@ -51,7 +52,7 @@ Insets ReadInsets(std::string_view svg, Size size, const std::filesystem::path& 
         throw fault("expected one number, or four: left, top, right, bottom");
     }
     for (size_t edge = 0; edge < insets.size(); ++edge) {
-        insets[edge] = ParseNumber(words[edge % words.size()]).value_or(-1);
+        insets[edge] = Engine::ParseNumber<double>(words[edge % words.size()]).value_or(-1);
         if (insets[edge] < 0) throw fault("an inset is a number of pixels, 0 or more");
     }
     const auto [left, top, right, bottom] = insets;

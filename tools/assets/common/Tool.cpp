@@ -1,10 +1,9 @@
 #include "assets/common/Tool.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -32,14 +31,6 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
 std::vector<std::string> SplitWords(std::string_view text) {
     std::istringstream stream{std::string(text)};
     return {std::istream_iterator<std::string>(stream), {}};
-}
-
-std::optional<double> ParseNumber(std::string_view word) {
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
 }
 
 int RunTool(int argc, char** argv, std::string_view usage,

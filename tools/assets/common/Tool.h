@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,8 +21,6 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 
 std::vector<std::string> SplitWords(std::string_view text);
-/// Nothing unless the whole word is one finite number.
-std::optional<double> ParseNumber(std::string_view word);
 
 /// The body of a tool's `main`: runs `work` on the arguments, of which `usage` names the fewest allowed, one to a word.
 /// A failure is printed and becomes the exit code.

@@ -12,6 +12,7 @@
 
 #include "assets/common/Tool.h"
 #include "assets/sound/Sox.h"
+#include "engine/core/Parse.h"
 
 namespace AssetBuild {
 namespace {
@@ -82,7 +83,7 @@ private:
     }
 
     double ReadNumber(const std::string& word, std::string_view what, double min, double max) const {
-        const std::optional<double> number = ParseNumber(word);
+        const std::optional<double> number = Engine::ParseNumber<double>(word);
         if (number && *number >= min && *number <= max) return *number;
         Fail(fmt::format("expected {} from {} to {}, found '{}'", what, min, max, word));
     }
