@@ -48,6 +48,10 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     return glm::inverse(WorldToView(Screen::Size())) * Vec4(screen, 1);
 }
 
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    return {ScreenToWorldPoint({screen, 0}), GetTransform().Rotation() * Vec3(0, 0, 1)};
+}
+
 void Camera::Render() {
     RenderTexture& target = *m_TargetTexture;
     if (Display* display = Display::Attached()) {

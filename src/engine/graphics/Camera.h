@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ray.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/LayerMask.h"
@@ -43,6 +44,8 @@ public:
     /// In pixels of the screen, with z the distance in front of the camera.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    /// The line of sight through a pixel, from the plane in which the camera stands.
+    Ray ScreenPointToRay(Vec2 screen) const;
 
     /// While it has a target, it shows nothing on the screen.
     Ref<RenderTexture> TargetTexture() const { return m_TargetTexture; }

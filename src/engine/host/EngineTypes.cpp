@@ -11,6 +11,7 @@
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LinearLayoutGroup.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/services/HouseAd.h"
 #include "engine/text/Text.h"
@@ -32,7 +33,7 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<SceneNode, Transform, SceneBehaviour, Graphic>();
+    types.Add<SceneNode, Transform, SceneBehaviour, Collider, BoxCollider, Graphic>();
     types.Add<Button, Canvas, CanvasGroup, CanvasScaler, ClickTrigger, Control, GraphicRaycaster, Image,
               InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
     types.Add<Camera, Material, SpriteRenderer>();

@@ -43,6 +43,18 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+void AppendCharacter(std::string& text, char32_t code) {
+    if (code > kHighestCode || IsSurrogate(code)) code = kReplacementCharacter;
+    size_t length = kMaxLength;
+    while (code < kLowestCode[length]) --length;
+
+    for (size_t left = length; left-- > 0;) {
+        const size_t ones = length == 1 ? 0 : (left + 1 == length ? length : 1);
+        const char32_t payload = (code >> (left * kBitsPerContinuation)) & (0x7FU >> ones);
+        text += static_cast<char>(~(0xFFU >> ones) | payload);
+    }
+}
+
 int CountCharacters(std::string_view text) {
     int count = 0;
     for (; !text.empty(); ++count) TakeCharacter(text);

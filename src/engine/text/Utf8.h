@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -9,6 +10,9 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 /// Takes the first character off a text that is not empty. A byte that begins no valid UTF-8 sequence is taken alone,
 /// as the replacement character.
 char32_t TakeCharacter(std::string_view& text);
+
+/// A code that is no character is written as the replacement character.
+void AppendCharacter(std::string& text, char32_t code);
 
 int CountCharacters(std::string_view text);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+/// What kind a character is. The answers do not depend on the locale of the process.
+namespace Engine::Unicode {
+
+/// Of any script.
+bool IsLetterOrDigit(char32_t code);
+/// Line breaks and the spaces that do not break included.
+bool IsWhiteSpace(char32_t code);
+char32_t ToLower(char32_t code);
+
+}  // namespace Engine::Unicode
