@@ -5,8 +5,19 @@
 #include "framework/collections/RandomCollectionItemProvider.h"
 #include "framework/collections/RuntimeCollection.h"
 #include "framework/events/GameEventModule.h"
+#include "framework/helpers/LocalPackageMeta.h"
 #include "framework/singletons/PersistAcrossScenes.h"
 #include "framework/steps/ConditionalsModule.h"
+#include "framework/utility/ConditionalInvoke.h"
+#include "framework/utility/DailyUserChecker.h"
+#include "framework/utility/DebugSphere.h"
+#include "framework/utility/DelayedInvoke.h"
+#include "framework/utility/Destroyer.h"
+#include "framework/utility/FPSCounter.h"
+#include "framework/utility/Instantiator.h"
+#include "framework/utility/OrrinCallbackEvents.h"
+#include "framework/utility/SceneLoader.h"
+#include "framework/utility/TargetFrameRateSetter.h"
 #include "framework/variables/ObjectVariables.h"
 #include "framework/variables/VariableKinds.h"
 #include "framework/variables/VariablesModule.h"
@@ -22,6 +33,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
     types.Add<IntegerCollection, FloatCollection, StringCollection, SpriteCollection, AudioClipCollection,
               RandomCollectionItemProvider>();
+
+    types.Add<Kestrune::SDKManager::LocalPackageMeta>();
+
+    types.Add<DailyUserChecker, DebugSphere, DelayedInvoke, Destroyer, FloatConditionalInvoke, FPSCounter, Instantiator,
+              IntConditionalInvoke, OrrinCallbackEvents, SceneLoader, TargetFrameRateSetter>();
 }
 
 }  // namespace OrrinCommon

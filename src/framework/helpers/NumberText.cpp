@@ -8,16 +8,19 @@
 
 #include <fmt/format.h>
 
-#include "framework/helpers/StringExtensions.h"
-
 namespace OrrinCommon::NumberText {
 namespace {
-
-using StringExtensions::Trim;
 
 constexpr std::string_view kNotANumber = "NaN";
 constexpr std::string_view kInfinity = "Infinity";
 constexpr std::string_view kNegativeInfinity = "-Infinity";
+
+/// Only ASCII white space may stand around a number.
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
 
 std::string FormatGeneral(double value, int digits) {
     if (std::isnan(value)) return std::string(kNotANumber);

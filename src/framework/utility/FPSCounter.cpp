@@ -1,0 +1,31 @@
+#include "framework/utility/FPSCounter.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Time.h"
+
+namespace OrrinCommon::inline Utility {
+
+void FPSCounter::Describe(TypeInfo<FPSCounter>& type) {
+    type.Field("text", &FPSCounter::m_Text);
+}
+
+void FPSCounter::OnValidate() {
+    if (!m_Text) m_Text = Node().GetComponent<Text>();
+}
+
+void FPSCounter::OnCreate() {
+    constexpr float kRefreshPeriod = 0.5F;
+    m_Timer = TimedAction(Bind<&FPSCounter::ShowRate>(this), kRefreshPeriod, kRefreshPeriod);
+}
+
+void FPSCounter::OnUpdate() {
+    m_Timer.Update(Time::DeltaTime());
+}
+
+void FPSCounter::ShowRate() {
+    m_Text->SetText(fmt::format("FPS: {}", ToInt(1 / Time::SmoothDeltaTime())));
+}
+
+}  // namespace OrrinCommon::inline Utility
