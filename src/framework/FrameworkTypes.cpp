@@ -2,10 +2,20 @@
 
 #include "engine/content/TypeInfo.h"
 #include "framework/animation/AnimationModule.h"
+#include "framework/binding/ImageFillSetter.h"
+#include "framework/binding/Observers.h"
+#include "framework/binding/TextSetters.h"
+#include "framework/binding/TwoWayToggleBinder.h"
 #include "framework/collections/RandomCollectionItemProvider.h"
 #include "framework/collections/RuntimeCollection.h"
 #include "framework/events/GameEventModule.h"
 #include "framework/helpers/LocalPackageMeta.h"
+#include "framework/interface/FadeInOut.h"
+#include "framework/interface/ScaleAnim.h"
+#include "framework/interface/ToggleGroup.h"
+#include "framework/interface/UIAlphaAnim.h"
+#include "framework/interface/UIAnimGroup.h"
+#include "framework/interface/UITranslateAnim.h"
 #include "framework/singletons/PersistAcrossScenes.h"
 #include "framework/steps/ConditionalsModule.h"
 #include "framework/utility/ConditionalInvoke.h"
@@ -30,6 +40,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Variable, BoolVariable, IntVariable, LongVariable, FloatVariable, DoubleVariable, StringVariable,
               ColorVariable, Vector3Variable, SceneNodeVariable, SpriteVariable, AnimatorVariable,
               AnimationCurveVariable, LayerMaskVariable>();
+
+    types.Add<BoolObserver, IntObserver, FloatObserver, StringObserver, ColorObserver, SpriteObserver,
+              TwoWayToggleBinder, ImageFillSetter, TextSetter, TextSetterMultiVar>();
+
+    types.Add<UIAnimation, ScaleAnim, UIAlphaAnim, UITranslateAnim, UIAnimGroup, ToggleGroup, FadeInOut>();
 
     types.Add<IntegerCollection, FloatCollection, StringCollection, SpriteCollection, AudioClipCollection,
               RandomCollectionItemProvider>();

@@ -9,16 +9,16 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/GameEventOf.h"
-#include "support/EngineTest.h"
+#include "support/GestureTest.h"
 
 namespace OrrinCommon {
 
 /// A running engine that knows the framework's classes and those that the test adds.
 template <class... Classes>
-class FrameworkTest : public Testing::EngineTest {
+class FrameworkTest : public Testing::GestureTest {
 protected:
     FrameworkTest()
-        : EngineTest([](TypeRegistry& types) {
+        : GestureTest([](TypeRegistry& types) {
               RegisterFrameworkTypes(types);
               types.Add<Classes...>();
           }) {}
