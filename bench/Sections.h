@@ -7,5 +7,6 @@ class Report;
 // One for each layer, in a file of its own. main.cpp runs them.
 
 void MeasureEngine(Report& report);
+void MeasureFramework(Report& report);
 
 }  // namespace Bench
