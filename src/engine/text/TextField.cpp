@@ -44,6 +44,11 @@ float EdgeAt(std::span<const PlacedSymbol> line, int index) {
     return line.empty() ? 0 : line.back().origin.x + line.back().advance;
 }
 
+/// With a copy, since a listener may change the field before the next one has heard.
+void Raise(BindableEvent<std::string>& event, const std::string& text) {
+    event.Invoke(std::string(text));
+}
+
 }  // namespace
 
 void TextField::Describe(TypeInfo<TextField>& type) {
@@ -110,7 +115,7 @@ void TextField::OnKeyPressed(Key key) {
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(CountCharacters(m_Text));
         case Key::Escape: return KeyboardFocus::Clear();
-        case Key::Enter: KeyboardFocus::Clear(); return m_OnSubmit.Invoke(m_Text);
+        case Key::Enter: KeyboardFocus::Clear(); return Raise(m_OnSubmit, m_Text);
     }
 }
 
@@ -133,7 +138,7 @@ void TextField::Replace(int first, int end, std::string_view text) {
 void TextField::Edit(int first, int end, std::string_view text) {
     const std::string previous = m_Text;
     Replace(first, end, text);
-    if (m_Text != previous) m_OnValueChanged.Invoke(m_Text);
+    if (m_Text != previous) Raise(m_OnValueChanged, m_Text);
 }
 
 void TextField::MoveCaret(int index) {

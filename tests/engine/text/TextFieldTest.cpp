@@ -58,6 +58,15 @@ TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaretAndReportsOnlyChanges) {
     EXPECT_THAT(m_Heard, ElementsAre("c\u00E9\u20AC", "c\u20AC", "caf\u20AC", "cf\u20AC", "cf", "submit cf", ""));
 }
 
+TEST_F(TextFieldTest, ListenersHearWhatWasEnteredEvenIfAnEarlierOneClearsTheField) {
+    const std::string clear = "{call: TextField.SetTextWithoutNotify, with: ''}";
+    TextField& field = AddField(fmt::format("text: tea, onSubmit: {0}, onValueChanged: {0}", clear));
+    field.Focus();
+    PressKey(Key::Enter);
+    field.SetText("cocoa");
+    EXPECT_THAT(m_Heard, ElementsAre("submit tea", "cocoa"));
+}
+
 TEST_F(TextFieldTest, AMaskedFieldGivesItsLabelOnlyDots) {
     EXPECT_EQ(AddField("masked: true, text: th\u00E9").GetText(), "th\u00E9");
     EXPECT_EQ(Shown(), "\u2022\u2022\u2022");
