@@ -1,7 +1,13 @@
+#include <functional>
+
 #include "TweenFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +18,62 @@ protected:
 
     static Text& Label() { return Get<Text>("Label"); }
 };
+
+TEST_F(TweenShortcutTest, EachMovesItsOwnPropertyFromWhereItIsAndStopsWithItsTarget) {
+    // World, local and anchored positions all differ here.
+    AddScene(R"(
+- name: Parent
+  rect: {position: [50, 0], size: [200, 200]}
+  children:
+    - name: Child
+      rect: {anchor: right, position: [4, 0], size: [4, 4]}
+      components: [Image, Slider: {max: 9, value: 4}, CanvasGroup, SpriteRenderer]
+)",
+             "Targets");
+    Transform& child = Node("Parent/Child").GetTransform();
+    auto& image = Get<Image>("Parent/Child");
+    auto& slider = Get<Slider>("Parent/Child");
+    auto& group = Get<CanvasGroup>("Parent/Child");
+    auto& sprite = Get<SpriteRenderer>("Parent/Child");
+    auto& material = Resources::Create<Material>();
+    const PropertyId fill = Material::PropertyToId("_Fill");
+    material.SetFloat(fill, 4);
+
+    const struct {
+        const char* name;
+        TweenKey target;
+        std::function<Tween(float end)> start;
+        std::function<float()> read;
+    } cases[] = {
+        {"Move", child, [&](float x) { return Tweens::Move(child, Vec3(x), 1); }, [&] { return child.Position().x; }},
+        {"MoveLocal", child, [&](float x) { return Tweens::MoveLocal(child, Vec3(x), 1); },
+         [&] { return child.LocalPosition().x; }},
+        {"MoveAnchored", child, [&](float x) { return Tweens::MoveAnchored(child, Vec2(x), 1); },
+         [&] { return child.AnchoredPosition().x; }},
+        {"Resize", child, [&](float x) { return Tweens::Resize(child, Vec2(x), 1); }, [&] { return child.Size().x; }},
+        {"Fill", image, [&](float x) { return Tweens::Fill(image, x, 1); }, [&] { return image.FillAmount(); }},
+        {"Slide", slider, [&](float x) { return Tweens::Slide(slider, x, 1); }, [&] { return slider.Value(); }},
+        {"Fade group", group, [&](float x) { return Tweens::Fade(group, x, 1); }, [&] { return group.Alpha(); }},
+        {"Fade sprite", sprite, [&](float x) { return Tweens::Fade(sprite, x, 1); },
+         [&] { return sprite.GetColor().a; }},
+        {"Tint sprite", sprite,
+         [&](float x) {
+             return Tweens::Tint(sprite, Color{x, x, x, x}, 1);
+         },
+         [&] { return sprite.GetColor().r; }},
+        {"MaterialFloat", material, [&](float x) { return Tweens::MaterialFloat(material, fill, x, 1); },
+         [&] { return material.GetFloat(fill); }},
+    };
+    for (const auto& [name, target, start, read] : cases) {
+        const float before = read();
+        ASSERT_NE(before, 0) << name;
+        start(before / 2).SetEase(Ease::Linear);
+        Frame(0.5F);
+        Tweens::KillAll(target);
+        Frame(0.5F);
+        EXPECT_FLOAT_EQ(read(), before * 0.75F) << name;
+    }
+}
 
 TEST_F(TweenShortcutTest, AFadeSharesTheColourWithATint) {
     Tweens::Tint(Label(), {0, 1, 0, 1}, 1);
