@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -12,12 +13,7 @@ void Animator::Describe(TypeInfo<Animator>& type) {
 }
 
 int32_t Animator::StringToHash(std::string_view name) {
-    constexpr uint32_t kFnvOffset = 2'166'136'261;
-    constexpr uint32_t kFnvPrime = 16'777'619;
-
-    uint32_t hash = kFnvOffset;
-    for (const char byte : name) hash = (hash ^ static_cast<uint8_t>(byte)) * kFnvPrime;
-    return static_cast<int32_t>(hash);
+    return HashOfName(name);
 }
 
 template <class... Value>

@@ -5,13 +5,6 @@
 #include "engine/graphics/DrawList.h"
 
 namespace Engine {
-namespace {
-
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
-    return {rect.Min(), rect.PointAt({0, 1}), rect.Max(), rect.PointAt({1, 0})};
-}
-
-}  // namespace
 
 void SkeletonPose::Reset(const SkeletonData& data) {
     m_Bones.assign(data.Bones().begin(), data.Bones().end());
@@ -47,9 +40,9 @@ void SkeletonPose::Draw(const SkeletonData& data, DrawList& list, const Color& t
         if (!sprite) continue;
         const SkeletonSlot& slot = data.Slots().at(i);
         const Vec2 half = slot.size.value_or(sprite->Size()) / 2.0F;
-        std::array corners = CornersOf(Rect::Between(slot.offset - half, slot.offset + half));
+        std::array corners = Rect::Between(slot.offset - half, slot.offset + half).Corners();
         for (Vec2& corner : corners) corner = m_BoneToSkeleton.at(slot.bone.index) * Vec4(corner, 0, 1);
-        list.AddQuad(corners, CornersOf(sprite->Uv()), {sprite->GetTexture().Get(), m_Slots[i].color * tint});
+        list.AddQuad(corners, sprite->Uv().Corners(), {sprite->GetTexture().Get(), m_Slots[i].color * tint});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -96,6 +97,8 @@ struct Rect {
     /// The point at these fractions of the width and the height.
     Vec2 PointAt(Vec2 fraction) const { return Min() + Size() * fraction; }
 
+    /// Bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec2, 4> Corners() const { return {Min(), Vec2(x, y + height), Max(), Vec2(x + width, y)}; }
     bool IsEmpty() const { return !(width > 0 && height > 0); }
     /// The left and bottom edges count as inside, so that rectangles which touch share no point.
     bool Contains(Vec2 point) const { return point.x >= x && point.y >= y && point.x < Max().x && point.y < Max().y; }

@@ -3,11 +3,6 @@
 namespace Engine {
 namespace {
 
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
-    const Vec2 max = rect.Max();
-    return {rect.Min(), Vec2(rect.x, max.y), max, Vec2(max.x, rect.y)};
-}
-
 Rect BoxAround(const std::array<Vec2, 4>& points) {
     return Rect::Between(glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
                          glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3])));
@@ -34,7 +29,7 @@ void DrawList::SetTransform(const Mat4& localToScreen) {
 }
 
 void DrawList::AddRect(const Rect& area, const Rect& uv, const Paint& paint) {
-    AddQuad(CornersOf(area), CornersOf(uv), paint);
+    AddQuad(area.Corners(), uv.Corners(), paint);
 }
 
 void DrawList::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Paint& paint) {

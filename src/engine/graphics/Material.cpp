@@ -1,8 +1,7 @@
 #include "engine/graphics/Material.h"
 
-#include <cstdint>
-
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Hash.h"
 
 namespace Engine {
 namespace {
@@ -26,14 +25,8 @@ void Material::Describe(TypeInfo<Material>& type) {
     type.Field("vectors", &Material::m_Vectors);
 }
 
-// A hash (FNV-1a) and not a place in a table, so that an id kept in a constant holds for every run.
 PropertyId Material::PropertyToId(std::string_view name) {
-    constexpr uint32_t kOffsetBasis = 2'166'136'261;
-    constexpr uint32_t kPrime = 16'777'619;
-
-    uint32_t hash = kOffsetBasis;
-    for (const char each : name) hash = (hash ^ static_cast<uint8_t>(each)) * kPrime;
-    return static_cast<PropertyId>(static_cast<int>(hash));
+    return PropertyId{HashOfName(name)};
 }
 
 float Material::GetFloat(PropertyId property) const {
