@@ -93,4 +93,27 @@ Bitmap FromCoverage(const Bitmap& coverage) {
     return field;
 }
 
+void LevelSmallHoles(Bitmap& field, float depth) {
+    const auto level = ToInt<uint8_t>(kOutlineValue - depth * kValuePerTexel);
+    std::vector<bool> isSeen(field.bytes.size());
+    std::vector<int> basin;
+    const auto take = [&](int texel) {
+        if (texel < 0 || texel >= std::ssize(isSeen) || isSeen[texel] || field.bytes[texel] >= kOutlineValue) return;
+        isSeen[texel] = true;
+        basin.push_back(texel);
+    };
+
+    for (int first = 0; first < std::ssize(isSeen); ++first) {
+        basin.clear();
+        take(first);
+        // A step off the end of a row does no harm: it leads from the margin into the margin.
+        for (size_t i = 0; i < basin.size(); ++i) {
+            for (const int step : {-1, 1, -field.width, field.width}) take(basin[i] + step);
+        }
+        const bool runsOut = std::ranges::any_of(basin, [&](int texel) { return field.bytes[texel] == 0; });
+        if (runsOut) continue;
+        for (const int texel : basin) field.bytes[texel] = std::max(field.bytes[texel], level);
+    }
+}
+
 }  // namespace Engine::DistanceField

@@ -16,4 +16,8 @@ inline constexpr float kValuePerTexel = kOutlineValue / kSpread;
 /// Working from pixels makes it blind to contours that overlap, which a font is free to have.
 Bitmap FromCoverage(const Bitmap& coverage);
 
+/// Makes the holes in a field's shape that are narrower than twice `kSpread` no deeper than `depth` texels. A shape
+/// that is grown further then closes them, where it would have left a speck in the middle.
+void LevelSmallHoles(Bitmap& field, float depth);
+
 }  // namespace Engine::DistanceField

@@ -23,6 +23,8 @@ constexpr std::string_view kDefaultName = "Quicksand-Bold";
 constexpr int kTexelsPerEm = 48;
 constexpr int kPixelsPerEm = kTexelsPerEm * DistanceField::kOversampling;
 constexpr int kPageSize = 1024;
+/// In ems. An outline wider than this fills the bowls of letters such as "p" and "0".
+constexpr float kClosingGrowth = 0.09F;
 
 struct DefaultFont {
     Ref<Font> font;
@@ -129,7 +131,8 @@ GlyphImage Font::Render(unsigned index) {
     const FT_GlyphSlotRec& glyph = *m_Face->handle->glyph;
     if (glyph.bitmap.width == 0 || glyph.bitmap.rows == 0) return {};
 
-    const Bitmap field = DistanceField::FromCoverage(ToBitmap(glyph.bitmap));
+    Bitmap field = DistanceField::FromCoverage(ToBitmap(glyph.bitmap));
+    DistanceField::LevelSmallHoles(field, kClosingGrowth * kTexelsPerEm);
     const Vec2 size = Vec2(field.width, field.height) / float{kTexelsPerEm};
     const Vec2 corner = Vec2(glyph.bitmap_left, glyph.bitmap_top) / float{kPixelsPerEm};
     constexpr float kMargin = float{DistanceField::kSpread} / kTexelsPerEm;

@@ -65,6 +65,19 @@ TEST_F(FontTest, GlyphsStandUprightAndKeepTheirPixelsWhileTheAtlasGrows) {
     EXPECT_TRUE(font.ImageOf(U'\u8336').texture);
 }
 
+TEST_F(FontTest, AnOutlineLeavesNoSpeckInASmallBowl) {
+    const auto isOpen = [](char32_t code, Vec2 bowl, float growth) {
+        const GlyphImage& image = Font::Default().ImageOf(code);
+        return FieldAt(image, image.area.Center() + bowl) < Font::EdgeFor(growth);
+    };
+    for (const auto& [code, bowl] :
+         {std::pair{'o', Vec2(0)}, {'0', Vec2(0)}, {'p', Vec2(0, 0.1F)}, {'g', Vec2(0, 0.1F)}}) {
+        EXPECT_FALSE(isOpen(code, bowl, 0.12F)) << code;
+        EXPECT_TRUE(isOpen(code, bowl, 0.06F)) << code;
+    }
+    EXPECT_TRUE(isOpen('O', Vec2(0), 0.12F));
+}
+
 TEST_F(FontTest, AMissingOrBrokenFileIsAFaultOfTheContent) {
     m_Folder.Write("built/fonts/Torn.ttf", "no font");
     m_Options.builtFolder = m_Folder.Path() / "built";
