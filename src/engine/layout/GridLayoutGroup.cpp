@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/content/TypeInfo.h"
 
@@ -31,6 +32,10 @@ void GridLayoutGroup::Describe(TypeInfo<GridLayoutGroup>& type) {
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     ChangeSetting(m_Constraint, constraint);
     ChangeSetting(m_ConstraintCount, count);
+}
+
+void GridLayoutGroup::OnValidate() {
+    if (m_ConstraintCount < 1) throw std::invalid_argument("constraintCount must be at least 1");
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {

@@ -20,6 +20,7 @@ public:
     void SetSpacing(Vec2 spacing) { ChangeSetting(m_Spacing, spacing); }
     void SetConstraint(Constraint constraint, int count);
 
+    void OnValidate() override;
     void CalculateLayoutInputHorizontal() override;
     void SetLayoutHorizontal() override { SetCellsAlongAxis(kHorizontal); }
     void CalculateLayoutInputVertical() override;

@@ -29,6 +29,7 @@ void Text::OnValidate() {
     if (!(m_FontSize > 0 && m_MinFontSize <= m_FontSize)) {
         throw std::invalid_argument("fontSize must be above 0 and no less than minFontSize");
     }
+    if (m_LineSpacing <= 0) throw std::invalid_argument("lineSpacing must be above 0");
     if (!(m_OutlineWidth >= 0 && m_OutlineWidth <= Font::kMaxGrowth)) {
         throw std::invalid_argument(fmt::format("outlineWidth is a share of fontSize, from 0 to {}", Font::kMaxGrowth));
     }

@@ -22,7 +22,7 @@ public:
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
 
-    void OnValidate() override { SetAlpha(m_Alpha); }
+    void OnValidate() override;
     void Restyle(DrawStyle& style) const override { style.tint.a *= m_Alpha; }
     bool IsRaycastLocationValid(Vec2 /*screenPoint*/) const override { return m_BlocksRaycasts; }
 

@@ -16,6 +16,7 @@ void CanvasScaler::OnValidate() {
     if (Rect::Between(Vec2(0), m_ReferenceResolution).IsEmpty()) {
         throw std::invalid_argument("the reference resolution must be positive");
     }
+    if (m_Match != Clamp01(m_Match)) throw std::invalid_argument("match must be from 0 to 1");
 }
 
 void CanvasScaler::Handle() {

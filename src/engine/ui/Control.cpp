@@ -1,5 +1,7 @@
 #include "engine/ui/Control.h"
 
+#include <stdexcept>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -21,6 +23,10 @@ bool Control::IsUsable() const {
         if (!group->Interactable()) return false;
     }
     return true;
+}
+
+void Control::OnValidate() {
+    if (m_Face && !m_Face->IsWithin(Node())) throw std::invalid_argument("its face must be its node or one below it");
 }
 
 void Control::Restyle(DrawStyle& style) const {

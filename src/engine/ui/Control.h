@@ -19,6 +19,7 @@ public:
     bool IsUsable() const;
     bool IsPressed() const { return m_IsHeld && m_IsEntered && IsUsable(); }
 
+    void OnValidate() override;
     void OnPointerEnter(PointerEvent& /*event*/) override { m_IsEntered = true; }
     void OnPointerExit(PointerEvent& /*event*/) override { m_IsEntered = false; }
     void OnPointerDown(PointerEvent& event) override { m_IsHeld = Accepts(event); }

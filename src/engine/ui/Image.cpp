@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/content/TypeInfo.h"
 #include "engine/graphics/DrawList.h"
@@ -95,6 +96,11 @@ void Image::Describe(TypeInfo<Image>& type) {
     type.Field("fillAmount", &Image::m_FillAmount);
     type.Operation("SetSprite", &Image::SetSprite);
     type.Operation("SetFillAmount", &Image::SetFillAmount);
+}
+
+void Image::OnValidate() {
+    if (m_FillAmount != Clamp01(m_FillAmount)) throw std::invalid_argument("fillAmount must be from 0 to 1");
+    if (m_BorderScale <= 0) throw std::invalid_argument("borderScale must be above 0");
 }
 
 Vec2 Image::NaturalSize() const {

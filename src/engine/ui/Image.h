@@ -48,7 +48,7 @@ public:
     float PreferredWidth() const override { return NaturalSize().x; }
     float PreferredHeight() const override { return NaturalSize().y; }
 
-    void OnValidate() override { SetFillAmount(m_FillAmount); }
+    void OnValidate() override;
     void Draw(DrawList& list, const Color& color) override;
 
 private:

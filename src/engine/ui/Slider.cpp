@@ -50,6 +50,7 @@ void Slider::SetRange(float min, float max) {
 }
 
 void Slider::OnValidate() {
+    Control::OnValidate();
     CheckRange(m_Min, m_Max);
 }
 

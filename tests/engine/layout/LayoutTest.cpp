@@ -91,7 +91,7 @@ TEST_F(LayoutTest, GridsFillLinesFromTheirCorner) {
              {"GridLayoutGroup", "spacing: [20, 2]", "0,0; 40,0; 80,0; 0,12"},
              {"GridLayoutGroup", "spacing: [-20, 0]", "0,0; 0,0; 0,0; 0,0"},
              {"GridLayoutGroup", "constraint: FixedColumnCount, startCorner: BottomRight", "20,10; 0,10; 20,0; 0,0"},
-             {"GridLayoutGroup", "constraint: FixedColumnCount, constraintCount: 0", "0,0; 0,10; 0,20; 0,30"},
+             {"GridLayoutGroup", "constraint: FixedColumnCount, constraintCount: 1", "0,0; 0,10; 0,20; 0,30"},
              {"GridLayoutGroup", "constraint: FixedRowCount, constraintCount: 3, startAxis: Vertical",
               "0,0; 0,10; 0,20; 20,0"},
              {"GridLayoutGroup", "constraint: FixedColumnCount, constraintCount: 3, childAlignment: Center",

@@ -161,5 +161,26 @@ TEST_F(CanvasTest, ThePointerGoesThroughWhatDoesNotTakeIt) {
     }
 }
 
+TEST_F(CanvasTest, SettingsThatCannotWorkAreFaultsOfTheContent) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"CanvasGroup: {alpha: 255}", "alpha"},
+        {"Canvas, CanvasScaler: {match: 2}", "match"},
+        {"Canvas, CanvasScaler: {referenceResolution: [1080, 0]}", "resolution"},
+        {"Image: {fillAmount: 50}", "fillAmount"},
+        {"Image: {borderScale: -1}", "borderScale"},
+        {"Button: {face: ../Other}", "face"},
+        {"Slider: {face: ../Other}", "face"},
+        {"Slider: {min: 2}", "minimum"},
+        {"GridLayoutGroup: {constraint: FixedColumnCount, constraintCount: 0}", "constraintCount"},
+        {"Text: {lineSpacing: 0}", "lineSpacing"},
+    };
+    for (const auto& [components, culprit] : cases) {
+        const std::string scene = fmt::format("- name: Other\n- {{name: Odd, components: [{}]}}", components);
+        EXPECT_THAT(ContentErrorOf([&] { AddScene(scene); }),
+                    testing::AllOf(testing::StartsWith("Test.yaml:2:"), testing::HasSubstr(culprit)))
+            << components;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -36,7 +36,7 @@ TEST_F(ImageTest, StretchesFitsOrCutsOffItsSprite) {
         {"fillMethod: Horizontal, fillAmount: 0.25", {0, 0, 50, 200}, {0.5F, 0, 0.125F, 1}},
         {"fillMethod: Horizontal, fillAmount: 0.25, fillOrigin: Right", {150, 0, 50, 200}, {0.875F, 0, 0.125F, 1}},
         {"fillMethod: Vertical, fillAmount: 0.25, fillOrigin: Top", {0, 150, 200, 50}, {0.5F, 0.75F, 0.5F, 0.25F}},
-        {"fillMethod: Vertical, fillAmount: 7", {0, 0, 200, 200}, {0.5F, 0, 0.5F, 1}},
+        {"fillMethod: Vertical, fillAmount: 1", {0, 0, 200, 200}, {0.5F, 0, 0.5F, 1}},
     };
     for (const auto& [fields, area, uv] : cases) {
         const std::vector<DrawnQuad> quads = Draw(fields, {200, 200});
