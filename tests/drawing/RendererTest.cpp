@@ -159,5 +159,15 @@ TEST_P(RendererTest, AFaultyShaderIsReportedWithFileAndLine) {
     EXPECT_THAT(ContentErrorOf([] { Resources::Load<Shader>("empty"); }), HasSubstr("shaders/empty.frag:1: "));
 }
 
+TEST_P(RendererTest, AUniformThatNoMaterialCanSetIsAFault) {
+    for (const char* source : {"uniform int _Odd; vec4 Shade() { return vec4(_Odd); }",
+                               "uniform float _Odd[2]; vec4 Shade() { return vec4(_Odd[1]); }",
+                               "uniform sampler2D _Odd; vec4 Shade() { return texture(_Odd, uv); }"}) {
+        WriteContent("shaders/odd.frag", source);
+        EXPECT_THAT(ContentErrorOf([] { Resources::Load<Shader>("odd"); }),
+                    testing::AllOf(HasSubstr("shaders/odd.frag"), HasSubstr("_Odd")));
+    }
+}
+
 }  // namespace
 }  // namespace Testing

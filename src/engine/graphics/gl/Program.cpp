@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/Program.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -70,6 +71,8 @@ void main() { engineOutput = Shade(); }
 
 constexpr std::string_view kPlainShader = "vec4 Shade() { return Painted(); }";
 constexpr const char* kScreenSize = "engineScreenSize";
+constexpr std::string_view kEnginePrefix = "engine";
+constexpr std::array<GLenum, 4> kPropertyTypes{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4};
 constexpr size_t kMaxTextLength = 1024;
 
 std::string SamplerName(int slot) {
@@ -133,10 +136,10 @@ Program::Program(const Shader* shader, int textureCount) : m_Program(glCreatePro
         glUniform1i(glGetUniformLocation(m_Program, SamplerName(slot).c_str()), slot);
     }
     m_ScreenSizeLocation = glGetUniformLocation(m_Program, kScreenSize);
-    FindProperties();
+    if (shader) FindProperties(*shader);
 }
 
-void Program::FindProperties() {
+void Program::FindProperties(const Shader& shader) {
     GLint count = 0;
     glGetProgramiv(m_Program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint index = 0; index < count; ++index) {
@@ -144,9 +147,13 @@ void Program::FindProperties() {
         GLint arrayLength = 0;
         GLenum type = 0;
         glGetActiveUniform(m_Program, index, name.size(), nullptr, &arrayLength, &type, name.data());
-        const GLint location = glGetUniformLocation(m_Program, name.data());
-        if (type == GL_SAMPLER_2D || location == m_ScreenSizeLocation) continue;
-        m_Properties.push_back({Material::PropertyToId(name.data()), location, type});
+        if (std::string_view(name.data()).starts_with(kEnginePrefix)) continue;
+        if (arrayLength != 1 || std::ranges::find(kPropertyTypes, type) == kPropertyTypes.end()) {
+            throw ContentError(fmt::format("{}:1: the uniform '{}' must be one float, vec2, vec3 or vec4",
+                                           shader.File(), name.data()));
+        }
+        m_Properties.push_back(
+            {Material::PropertyToId(name.data()), glGetUniformLocation(m_Program, name.data()), type});
     }
 }
 

@@ -26,7 +26,7 @@ private:
         GLenum type;
     };
 
-    void FindProperties();
+    void FindProperties(const Shader& shader);
 
     GlObject m_Program;
     GLint m_ScreenSizeLocation = -1;
