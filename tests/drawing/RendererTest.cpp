@@ -104,6 +104,27 @@ TEST_P(RendererTest, ADistanceFieldEndsAtItsEdgeWithinOnePixel) {
     EXPECT_THAT(PixelAt(CaptureAlone({&field, kGreen}), 24, 5), IsColor({0, 0.265F, 0, 1})) << "as plain coverage";
 }
 
+TEST_P(RendererTest, MutingTakesColourAndGlossButLeavesDetailAndTheBatchWhole) {
+    const Color face = *Color::Parse("#A4E45C");
+    const Color gloss = Lerp(face, Color::White(), 0.26F);
+    const Texture& button = MakeTexture(Picture({{face, gloss, *Color::Parse("#4A2416")}}));
+    m_List.SetMuted(true);
+    m_List.AddRect({0, 0, 3, 1}, kWholeTexture, {.texture = &button, .isGlossy = true});
+    m_List.AddRect({0, 1, 3, 1}, kWholeTexture, {&button});
+    m_List.SetMuted(false);
+    m_List.AddRect({0, 2, 3, 1}, kWholeTexture, {.texture = &button, .isGlossy = true});
+
+    const Bitmap shot = Capture();
+    for (const Color& muted : {PixelAt(shot, 0, 0), PixelAt(shot, 0, 1)}) {
+        EXPECT_THAT(muted, IsColor({muted.g, muted.g, muted.g, 1}, 0.06F));
+        EXPECT_GT(muted.g, PixelAt(shot, 2, 0).g + 0.2F);
+    }
+    EXPECT_EQ(PixelAt(shot, 1, 0), PixelAt(shot, 0, 0));
+    EXPECT_GT(PixelAt(shot, 1, 1).g, PixelAt(shot, 0, 1).g);
+    EXPECT_THAT(PixelAt(shot, 0, 2), IsColor(face));
+    EXPECT_EQ(m_List.DrawCallCount(), 1);
+}
+
 TEST_P(RendererTest, WhatShowsATextureFollowsItsPixels) {
     Texture& texture = MakeTexture(Picture({{kRed}, {kRed}, {kRed}}));
     CaptureAlone({&texture});

@@ -20,6 +20,7 @@ void DrawList::Clear() {
     SetTransform(Mat4(1));
     SetClip(std::nullopt);
     SetMaterial(nullptr);
+    SetMuted(false);
 }
 
 void DrawList::SetTransform(const Mat4& localToScreen) {
@@ -41,7 +42,8 @@ void DrawList::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2
     if (m_Clip && m_Clip->Intersection(BoxAround(placed)).IsEmpty()) return;
 
     const uint8_t slot = SlotFor(paint.texture);
-    const auto vertex = [&](int i) { return Vertex{placed[i], uvs[i], color, slot, paint.edge}; };
+    const Muting muting = !m_IsMuted ? Muting::None : paint.isGlossy ? Muting::GreyAndMatt : Muting::Grey;
+    const auto vertex = [&](int i) { return Vertex{placed[i], uvs[i], color, slot, paint.edge, muting}; };
     m_Quads.push_back({vertex(0), vertex(1), vertex(2), vertex(3)});
     ++m_Batches.back().quadCount;
 }
@@ -72,6 +74,7 @@ std::vector<DrawnQuad> DrawList::Quads() const {
                 .paint = {a.slot == kNoTexture ? nullptr : batch.textures[a.slot], Color::FromBytes(a.color), a.edge},
                 .clip = batch.clip,
                 .material = batch.material,
+                .isMuted = a.muting != Muting::None,
             });
         }
     }

@@ -22,6 +22,8 @@ struct Paint {
     /// 0 for a picture. Anything else makes the texture a distance field, whose shape is all that lies above this
     /// value.
     uint8_t edge = 0;
+    /// Whether its highlights are only shine, as on a button, and not detail, as in an icon.
+    bool isGlossy = false;
 };
 
 /// A quad as it will be drawn, in pixels of the screen. The channels of its colour have been rounded to bytes.
@@ -31,6 +33,7 @@ struct DrawnQuad {
     Paint paint;
     std::optional<Rect> clip;
     const Material* material = nullptr;
+    bool isMuted = false;
 
     /// The upright box around the corners.
     Rect Bounds() const;
@@ -44,6 +47,9 @@ public:
     static constexpr int kTexturesPerBatch = 8;
     static constexpr uint8_t kNoTexture = 255;
 
+    /// The plain shader knows these by their numbers.
+    enum class Muting : uint8_t { None, Grey, GreyAndMatt };
+
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -51,6 +57,7 @@ public:
         /// Which of its batch's textures it shows, or `kNoTexture`.
         uint8_t slot;
         uint8_t edge;
+        Muting muting;
     };
     using Quad = std::array<Vertex, 4>;
 
@@ -64,7 +71,7 @@ public:
         int textureCount = 0;
     };
 
-    /// Also resets the transform, the clip and the material.
+    /// Also resets the transform, the clip, the material and the muting.
     void Clear();
 
     /// From the space of the quads that follow to the pixels of the screen.
@@ -73,6 +80,8 @@ public:
     void SetClip(const std::optional<Rect>& clip) { m_Clip = clip; }
     /// None means the plain shader.
     void SetMaterial(const Material* material) { m_Material = material; }
+    /// Muted quads are drawn in warm greys, and glossy ones without their shine. It costs no draw call.
+    void SetMuted(bool isMuted) { m_IsMuted = isMuted; }
 
     /// The corners of its quad are bottom-left, top-left, top-right, bottom-right.
     void AddRect(const Rect& area, const Rect& uv, const Paint& paint);
@@ -98,6 +107,7 @@ private:
     Vec2 m_Origin{0};
     std::optional<Rect> m_Clip;
     const Material* m_Material = nullptr;
+    bool m_IsMuted = false;
 };
 
 }  // namespace Engine

@@ -26,6 +26,7 @@ void DrawGraphic(Graphic& graphic, const DrawStyle& style, DrawList& list) {
     list.SetTransform(localToScreen);
     list.SetClip(graphic.Maskable() ? style.clip : std::nullopt);
     list.SetMaterial(graphic.GetMaterial().Get());
+    list.SetMuted(style.isMuted);
     Guarded([&] { graphic.Draw(list, color); });
 }
 

@@ -12,7 +12,7 @@ void Control::Describe(TypeInfo<Control>& type) {
     type.Field("face", &Control::m_Face);
     type.Field("pressedDrop", &Control::m_PressedDrop);
     type.Field("pressedTint", &Control::m_PressedTint);
-    type.Field("disabledTint", &Control::m_DisabledTint);
+    type.Field("showsDisabled", &Control::m_ShowsDisabled);
     type.Operation("SetInteractable", &Control::SetInteractable);
 }
 
@@ -31,7 +31,7 @@ void Control::OnValidate() {
 
 void Control::Restyle(DrawStyle& style) const {
     if (!IsUsable()) {
-        style.tint = style.tint * m_DisabledTint;
+        style.isMuted |= m_ShowsDisabled;
     } else if (IsPressed()) {
         style.tint = style.tint * m_PressedTint;
         style.shiftedNode = m_Face.Get();

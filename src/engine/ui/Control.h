@@ -37,7 +37,8 @@ private:
     Ref<SceneNode> m_Face;
     float m_PressedDrop = 7;
     Color m_PressedTint{0.92F, 0.92F, 0.92F, 1};
-    Color m_DisabledTint{0.7F, 0.66F, 0.7F, 1};
+    /// Whether it turns grey and matt while it cannot be used.
+    bool m_ShowsDisabled = true;
 
     bool m_IsEntered = false;
     bool m_IsHeld = false;

@@ -12,6 +12,7 @@ class SceneNode;
 /// What a graphic inherits from the nodes above it when it is drawn. Distances are pixels of the screen.
 struct DrawStyle {
     Color tint = Color::White();
+    bool isMuted = false;
     std::optional<Rect> clip;
     /// How far from their places the graphics are drawn. They are still hit where they really are.
     Vec2 offset{0};

@@ -115,7 +115,7 @@ void Image::Draw(DrawList& list, const Color& color) {
     const bool isFilled = m_FillMethod != FillMethod::None;
     if (area.IsEmpty() || (isFilled && m_FillAmount == 0)) return;
 
-    const Paint paint{.texture = sprite ? sprite->GetTexture().Get() : nullptr, .color = color};
+    const Paint paint{.texture = sprite ? sprite->GetTexture().Get() : nullptr, .color = color, .isGlossy = m_Sliced};
     const Rect& uv = sprite ? sprite->Uv() : kWhole;
     if (sprite && m_PreserveAspect && !m_Sliced) area = FitInside(area, sprite->Size(), GetTransform().Pivot());
 

@@ -27,6 +27,7 @@ public:
     void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
 
     /// Whether the sprite's borders keep their thickness. Where they do not fit they shrink, and corners stay round.
+    /// A sliced image is taken for a surface, which loses its gloss in a disabled control.
     bool Sliced() const { return m_Sliced; }
     void SetSliced(bool sliced) { ChangeSetting(m_Sliced, sliced); }
     float BorderScale() const { return m_BorderScale; }

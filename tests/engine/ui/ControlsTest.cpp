@@ -103,7 +103,8 @@ TEST_F(ControlsTest, ButtonLooksPressedUnderTheFingerWithoutChangingItsNodes) {
     EXPECT_EQ(Drawn(1).paint.color, Color::White());
 
     Get<Button>("Ui/Button").SetInteractable(false);
-    EXPECT_LT(Drawn(1).paint.color.g, 0.8);
+    EXPECT_TRUE(Drawn(1).isMuted);
+    EXPECT_FALSE(Drawn(2).isMuted);
 }
 
 TEST_F(ControlsTest, ToggleFlipsItsNodesAndCanBeSetSilently) {

@@ -20,12 +20,14 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 slotAndEdge;
+layout(location = 4) in float muting;
 uniform vec2 engineScreenSize;
 out vec2 uv;
 out vec2 screenUv;
 flat out vec4 engineColor;
 flat out int engineSlot;
 flat out float engineEdge;
+flat out int engineMuting;
 
 void main() {
     uv = cornerUv;
@@ -33,6 +35,7 @@ void main() {
     engineColor = vec4(color.rgb * color.a, color.a);
     engineSlot = int(slotAndEdge.x);
     engineEdge = slotAndEdge.y / 255.0;
+    engineMuting = int(muting);
     gl_Position = vec4(screenUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -45,6 +48,7 @@ in vec2 screenUv;
 flat in vec4 engineColor;
 flat in int engineSlot;
 flat in float engineEdge;
+flat in int engineMuting;
 out vec4 engineOutput;
 ENGINE_SAMPLERS
 
@@ -57,11 +61,23 @@ vec4 engineSample() {
     return vec4(1.0);
 }
 
+vec4 engineMute(vec4 color) {
+    const vec3 luminance = vec3(0.299, 0.587, 0.114);
+    const vec3 darkest = vec3(0.22, 0.15, 0.12);
+    const vec3 lightest = vec3(1.0, 0.98, 0.95);
+    // Darker than the face of any button where its gloss lies, so that the two come out the same.
+    const float brightestMatt = 0.54;
+    float grey = dot(color.rgb, luminance);
+    if (engineMuting == 2) grey = min(grey, brightestMatt * color.a);
+    return vec4(darkest * color.a + (lightest - darkest) * grey, color.a);
+}
+
 vec4 Painted() {
     vec4 texel = engineSample();
     float changePerPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-5);
     float coverage = clamp((texel.a - engineEdge) / changePerPixel + 0.5, 0.0, 1.0);
-    return engineColor * (engineEdge > 0.0 ? vec4(coverage) : texel);
+    vec4 color = engineColor * (engineEdge > 0.0 ? vec4(coverage) : texel);
+    return engineMuting > 0 ? engineMute(color) : color;
 }
 
 vec4 Shade();
