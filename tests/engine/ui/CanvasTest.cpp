@@ -107,6 +107,34 @@ TEST_F(CanvasTest, DrawsAndHitsBySortingOrderThenHierarchyAndHidesWithACanvas) {
     EXPECT_EQ(HitAt(kMiddle + Vec2(30, 0)), "nothing");
 }
 
+TEST_F(CanvasTest, ACanvasMadeAtRunTimeFitsIntoAClosedWindowAndTakesOverAGraphicInPlace) {
+    AddScene(R"(
+- name: Ui
+  components: [Canvas: {}, GraphicRaycaster: {}]
+  children:
+    - {name: Window, rect: {position: [100, 0], size: [400, 400], scale: 0}}
+    - {name: Item, rect: {size: [10, 10]}, components: [Image: {}]}
+)");
+    SceneNode& sheet = SceneNode::Create("Sheet");
+    sheet.AddComponent<Canvas>();
+    sheet.SetParent(Node("Ui/Window"));
+    sheet.GetTransform().SetAnchors(Vec2(0), Vec2(1));
+    sheet.GetTransform().SetOffsets(Vec2(0), Vec2(0));
+    Step();
+    Node("Ui/Window").GetTransform().SetLocalScale(Vec3(1));
+    EXPECT_EQ(sheet.GetTransform().WorldBounds(), (Rect{440, 760, 400, 400}));
+
+    SceneNode& item = Node("Ui/Item");
+    for (SceneNode* parent : {&sheet, &Node("Ui"), &sheet}) {
+        Get<Canvas>("Ui").SetEnabled(false);
+        item.SetParent(parent);
+        Get<Canvas>("Ui").SetEnabled(true);
+        Step();
+        EXPECT_THAT(DrawnWidths(), ElementsAre(10));
+        EXPECT_EQ(HitAt(kMiddle), "Item");
+    }
+}
+
 TEST_F(CanvasTest, GroupsAndClipsAddUpOnTheWayDown) {
     AddScene(R"(
 - name: Ui
