@@ -26,6 +26,14 @@ public:
         ++m_Calls;
     }
 
+    /// What an observer does whose handler switches it off and on again.
+    void HearAndListenAgain(int32_t count) {
+        Hear(count);
+        GameEventOf<int32_t>& changes = Var::Get<IntVariable>("Count")->OnModified();
+        changes.RemoveListener(Bind<&Witness::HearAndListenAgain>(this));
+        changes.AddListener(Bind<&Witness::HearAndListenAgain>(this));
+    }
+
     int Calls() const { return m_Calls; }
 
 private:
@@ -61,7 +69,7 @@ void StartAnimation(Witness& witness) {
 }
 
 void ListenToCount(Witness& witness) {
-    Var::Get<IntVariable>("Count")->OnModified().AddListener(Bind<&Witness::Hear<int32_t>>(&witness));
+    Var::Get<IntVariable>("Count")->OnModified().AddListener(Bind<&Witness::HearAndListenAgain>(&witness));
 }
 
 void RaiseCount(Witness& /*witness*/) {

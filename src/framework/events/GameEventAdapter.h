@@ -59,6 +59,7 @@ private:
         explicit Wrapper(Listener typed) : listener(std::move(typed)) {}
 
         void InvokeTypedEvent(const std::any& args) {
+            if (!listener) return;
             const auto* payload = std::any_cast<Payload>(&args);
             if (!payload) ThrowWrongPayload(args);
             if constexpr (kIsSingle) {

@@ -19,7 +19,7 @@ public:
     using Handler = Delegate<void(Argument)>;
 
     void Add(Handler handler) {
-        if (m_Depth == 0) std::erase_if(m_Handlers, [](const Handler& each) { return !each; });
+        CloseGaps();
         if (handler && std::ranges::count(m_Handlers, handler) == 0) m_Handlers.push_back(std::move(handler));
     }
 
@@ -29,6 +29,7 @@ public:
 
     /// Says how many handlers returned normally. What one throws goes to `onError`, and the others still run.
     int Raise(Argument argument, void (*onError)(const std::exception&)) {
+        CloseGaps();
         ++m_Depth;
         const ScopeExit leave([this] { --m_Depth; });
         int served = 0;
@@ -39,6 +40,10 @@ public:
     }
 
 private:
+    void CloseGaps() {
+        if (m_Depth == 0) std::erase_if(m_Handlers, [](const Handler& each) { return !each; });
+    }
+
     std::vector<Handler> m_Handlers;
     int m_Depth = 0;
 };

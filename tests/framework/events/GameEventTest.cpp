@@ -71,6 +71,16 @@ TEST_F(GameEventTest, AnAdapterGivesTypedListenersOnlyTheirOwnPayload) {
     EXPECT_THAT(typed.heard, ElementsAre(1, 3));
 }
 
+TEST_F(GameEventTest, ATypedListenerThatIsGoneTakesNoOffenceAtAnotherPayload) {
+    GameEvent& event = GameEvent::GetOrCreate("Bell");
+    {
+        Recorder<int> leaving;
+        event.GetAdapter<int>().AddListener(leaving.Handler());
+    }
+    event.InvokeFloat(1);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Expected type int"), 0);
+}
+
 TEST_F(GameEventTest, SeveralValuesTravelTogether) {
     struct Waiter : SceneBehaviour {
         void Take(int table, const std::string& drink) { note = fmt::format("{} for {}", drink, table); }
