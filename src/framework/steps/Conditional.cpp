@@ -16,7 +16,10 @@ Condition IsWithin(float seconds) {
 
 template <class Value>
 Conditional Conditional::With(Value ConditionalStep::*member, Value value) const {
-    if (ConditionalStep* step = Find()) step->*member = std::move(value);
+    if (ConditionalStep* step = Find()) {
+        if (step->lent == &(step->*member)) step->lent = nullptr;
+        step->*member = std::move(value);
+    }
     return *this;
 }
 

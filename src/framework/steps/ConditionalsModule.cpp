@@ -101,9 +101,10 @@ template <class R>
 CallResult<R> ConditionalsModule::Run(Conditional handle, Callback<R()> ConditionalStep::*callback) {
     if (!handle.Find() || !(handle.Find()->*callback).IsSet()) return {};
     Callback<R()> running = std::exchange(handle.Find()->*callback, {});
+    handle.Find()->lent = &(handle.Find()->*callback);
     const ScopeExit putBack([&] {
         ConditionalStep* step = handle.Find();
-        if (step && !(step->*callback).IsSet()) step->*callback = std::move(running);
+        if (step && std::exchange(step->lent, nullptr)) step->*callback = std::move(running);
     });
     return running();
 }

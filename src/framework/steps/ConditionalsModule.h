@@ -34,6 +34,8 @@ struct ConditionalStep {
     Condition cancelCondition;
     Action action;
     Action onComplete;
+    /// The callback above that has been taken out to run, and is to be put back unless it is set meanwhile.
+    const void* lent = nullptr;
     Conditional next;
     /// The step behind this one while it waits in the pool.
     ConditionalStep* nextIdle = nullptr;

@@ -119,5 +119,25 @@ TEST_F(ConditionalTest, AnActionMayGrowThePoolAndReplaceItself) {
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Conditional pool is empty! Creating new conditional. New size: 129"), 1);
 }
 
+TEST_F(ConditionalTest, AnActionMayTakeItselfAway) {
+    Conditional step = Conditional::For(1).OnComplete(Note('z'));
+    step.Do(Unowned([&] {
+        Note('a')();
+        step.Do(nullptr);
+    }));
+    EXPECT_EQ(Notes(), "a1 z4 ");
+}
+
+TEST_F(ConditionalTest, DisablingTheModuleAbandonsEveryStepEvenDuringATick) {
+    const Ref<ConditionalsModule> module = ConditionalsModule::Instance();
+    Conditional::Wait(0).Do(Note('x')).OnComplete(Note('x')).ThenWait(0).Do(Note('x'));
+    Conditional::Wait(0).OnComplete(Note('x')).Do(Unowned([&] {
+        module->SetEnabled(false);
+        module->SetEnabled(true);
+        Conditional::Wait(0).Do(Note('a'));
+    }));
+    EXPECT_EQ(Notes(), "a2 ");
+}
+
 }  // namespace
 }  // namespace OrrinCommon
