@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,13 +119,11 @@ auto NonDefault(Source&& source) {
 /// In an order that is drawn from the game's random source anew for each walk.
 template <class Source>
 auto Shuffle(Source&& source) {
-    using Keyed = std::pair<int, ElementOf<Source>>;
     return Detail::Lazily(std::forward<Source>(source), [](auto& elements) -> Walk<ElementOf<Source>> {
         constexpr int kKeyCount = 999'999;
-        std::vector<Keyed> keyed;
-        for (const auto& element : elements) keyed.emplace_back(Random::Range(0, kKeyCount), element);
-        std::ranges::stable_sort(keyed, {}, &Keyed::first);
-        for (const Keyed& each : keyed) co_yield each.second;
+        std::multimap<int, ElementOf<Source>> keyed;
+        for (const auto& element : elements) keyed.emplace(Random::Range(0, kKeyCount), element);
+        for (const auto& each : keyed) co_yield each.second;
     });
 }
 
@@ -144,8 +144,8 @@ int FirstIndexOf(Source&& source, Predicate condition, int startIndex = 0) {
     return -1;
 }
 
-/// Despite its name, the index of the FIRST match. The order queue finds the start of its loop with it, and the
-/// authored order lists count on that being the first mark.
+/// Despite its name, the index of the FIRST match. The order queue relies on that: its loop begins at the first
+/// order that is marked as a start.
 template <class Source, class Predicate>
 int LastIndexOf(Source&& source, Predicate condition) {
     return FirstIndexOf(source, std::move(condition));
@@ -174,17 +174,18 @@ ElementOf<Source> MaxBy(Source&& source, KeyOf keyOf) {
     return std::move(best->second);
 }
 
-/// Despite its name, the first element with the GREATEST key. The order generator keeps each item's largest estimate
-/// with it, and its rewards are balanced on that.
+/// Despite its name, the first element with the GREATEST key. The order generator relies on that to keep each
+/// item's largest estimate.
 template <class Source, class KeyOf>
 ElementOf<Source> MinBy(Source&& source, KeyOf keyOf) {
     return MaxBy(source, std::move(keyOf));
 }
 
-/// A map of the same kind from each value to its key. Of several keys with one value, the last wins.
-template <template <class...> class Map, class Key, class Value, class... Rest>
-Map<Value, Key> ReverseMap(const Map<Key, Value, Rest...>& map) {
-    Map<Value, Key> reversed;
+/// A table for looking up each value's key, not for walking: values such as `Ref`s have no order. Of several keys with
+/// one value, the last wins.
+template <class Map, class Key = typename Map::key_type, class Value = typename Map::mapped_type>
+std::unordered_map<Value, Key> ReverseMap(const Map& map) {
+    std::unordered_map<Value, Key> reversed;
     for (const auto& [key, value] : map) {
         if constexpr (std::is_convertible_v<std::nullptr_t, Value> && !std::ranges::range<Value>) {
             if (value == nullptr) throw std::invalid_argument("A missing value cannot become a key");

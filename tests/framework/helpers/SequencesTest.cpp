@@ -64,19 +64,27 @@ TEST(SequencesTest, MinByAndLastIndexOfDoWhatTheirCallersRelyOn) {
     EXPECT_EQ(FirstIndexOf(numbers, IsOdd, 9), -1);
 }
 
-TEST(SequencesTest, ListsAndMapsAreTakenApart) {
+TEST(SequencesTest, AnElementIsTakenOutOfAList) {
     std::vector numbers{1, 2, 3};
     EXPECT_EQ(GetAndRemoveAt(numbers, 1), 2);
     EXPECT_THROW(GetAndRemoveAt(numbers, 2), std::out_of_range);
     EXPECT_THAT(numbers, ElementsAre(1, 3));
-
-    EXPECT_EQ(ReverseMap(std::map<int, char>{{1, 'a'}, {2, 'b'}, {3, 'a'}}), (std::map<char, int>{{'a', 3}, {'b', 2}}));
-    EXPECT_THROW(ReverseMap(std::map<int, int*>{{1, nullptr}}), std::invalid_argument);
 }
 
-using RandomSequencesTest = FrameworkTest<>;
+using RunningSequencesTest = FrameworkTest<>;
 
-TEST_F(RandomSequencesTest, EachWalkOfAShuffleDrawsAnew) {
+TEST_F(RunningSequencesTest, AMapOfObjectsIsReversedAndShuffled) {
+    const Ref<SceneNode> a = SceneNode::Create("A");
+    const Ref<SceneNode> b = SceneNode::Create("B");
+    std::map<int, Ref<SceneNode>> byId{{1, a}, {2, b}, {3, a}};
+    EXPECT_THAT(ReverseMap(byId), testing::UnorderedElementsAre(std::pair(a, 3), std::pair(b, 2)));
+    EXPECT_EQ(std::ranges::distance(Shuffle(byId)), 3);
+
+    byId[4] = nullptr;
+    EXPECT_THROW(ReverseMap(byId), std::invalid_argument);
+}
+
+TEST_F(RunningSequencesTest, EachWalkOfAShuffleDrawsAnew) {
     std::vector<int> numbers(20);
     std::iota(numbers.begin(), numbers.end(), 0);
     const auto shuffled = Shuffle(numbers);
