@@ -3,6 +3,7 @@
 
 #include "engine/core/Graveyard.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/ui/Button.h"
 #include "framework/FrameworkTest.h"
 #include "framework/variables/ReferenceKinds.h"
 
@@ -175,6 +176,59 @@ TEST_F(VariableTest, EqualityAndArithmeticAreDefinedAtTheEdges) {
     Destroy(gone);
     Step();
     EXPECT_EQ(changesOfTwoWrites(Variable::Create<SceneNodeVariable>(), gone), 0U);
+}
+
+TEST_F(VariableTest, ContentCanAuthorEveryKindAndBindItsOperations) {
+    WriteContent("data/Variables.yaml", R"(
+- {name: Bool, BoolVariable: {editorValue: true}}
+- {name: Int, IntVariable: {editorValue: 2}}
+- {name: Long, LongVariable: {editorValue: 5000000000}}
+- {name: Float, FloatVariable: {editorValue: 0.5}}
+- {name: Double, DoubleVariable: {editorValue: 0.1, value: 0.2, bindToPrefsStore: true}}
+- {name: String, StringVariable: {editorValue: tea}}
+- {name: Color, ColorVariable: {editorValue: [1, 0.5, 0, 1]}}
+- {name: Vector, Vector3Variable: {editorValue: [1, 2, 3]}}
+- {name: Node, SceneNodeVariable: {}}
+- {name: Sprite, SpriteVariable: {editorValue: icons/energy}}
+- {name: Animator, AnimatorVariable: {}}
+- {name: Curve, AnimationCurveVariable: {editorValue: [[0, 4], [1, 6]]}}
+- {name: Layers, LayerMaskVariable: {editorValue: [0, 5]}}
+)");
+    Variable::Initialize();
+    AddScene(R"(
+- name: A
+  components:
+    - Animator: {}
+    - Button:
+        onClick:
+          - {target: Variables/Bool, call: BoolVariable.Negate}
+          - {target: Variables/Int, call: IntVariable.Add, with: 1}
+          - {target: Variables/Int, call: IntVariable.Multiply, with: Variables/Int}
+          - {target: Variables/Int, call: IntVariable.Negate}
+          - {target: Variables/Long, call: LongVariable.Add, with: -1}
+          - {target: Variables/Float, call: FloatVariable.Add, with: Variables/Float}
+          - {target: Variables/Float, call: FloatVariable.Multiply, with: 2.5}
+          - {target: Variables/String, call: StringVariable.SetValue, with: coffee}
+          - {target: Variables/Color, call: ColorVariable.Add, with: [1, 1, 1, 0]}
+          - {target: Variables/Color, call: ColorVariable.Multiply, with: [1, 0.5, 0.25, 0.5]}
+          - {target: Variables/Vector, call: Vector3Variable.SetValueWithoutNotify, with: [0, 0, 0]}
+          - {target: Variables/Vector, call: Variable.ResetToEditorValue}
+          - {target: Variables/Node, call: SceneNodeVariable.SetValue, with: .}
+          - {target: Variables/Animator, call: AnimatorVariable.SetValue, with: .}
+)");
+    Get<Button>("A").OnClick().Invoke();
+
+    std::vector<std::string> stored;
+    for (const char* name : {"Bool", "Int", "Long", "Float", "Double", "String", "Color", "Vector"}) {
+        stored.push_back(Var::Get<Variable>(name)->Serialize());
+    }
+    EXPECT_THAT(stored, ElementsAre("0", "-9", "4999999999", "2.5", "0.1", "coffee", "2&0.75&0.25&0.5", "1&2&3"));
+    EXPECT_TRUE(Var::Get<Variable>("Double")->IsDirty()) << "it held another value until it was restored";
+    EXPECT_EQ(Var::GetVal<Ref<SceneNode>>("Node")->Name(), "A");
+    EXPECT_EQ(Var::GetVal<Ref<Component>>("Animator").Get(), &Get<Animator>("A"));
+    EXPECT_EQ(Var::GetVal<Ref<Sprite>>("Sprite")->Name(), "energy");
+    EXPECT_EQ(Var::GetVal<AnimationCurve>("Curve").Evaluate(1), 6);
+    EXPECT_EQ(Var::GetVal<LayerMask>("Layers").bits, 0b100001U);
 }
 
 TEST_F(VariableTest, TheGameHasEveryVariableThatItLooksUp) {
