@@ -9,10 +9,20 @@ namespace {
 
 using Forms = std::vector<const Operation*>;
 
-/// The form that takes the event's value, else the one that takes nothing.
+/// How deep an event may be raised from within its own calls before that is taken for a loop.
+constexpr int kDeepestNesting = 64;
+
+bool NeedsConversionToFloat(const Operation& form, const std::type_info& carried) {
+    return carried == typeid(int) && form.parameter && form.parameter->id == typeid(float);
+}
+
+/// The form that takes the event's value as it is, else as a float, else the one that takes nothing.
 const Operation& ChooseForEvent(const Forms& forms, const std::type_info& carried, const ContentValue& call) {
     for (const Operation* form : forms) {
         if (form->parameter && form->parameter->id == carried) return *form;
+    }
+    for (const Operation* form : forms) {
+        if (NeedsConversionToFloat(*form, carried)) return *form;
     }
     for (const Operation* form : forms) {
         if (!form->parameter) return *form;
@@ -54,9 +64,19 @@ void BoundCalls::CopyFrom(const BoundCalls& original, const Remap& remap) {
     }
 }
 
-void BoundCalls::Invoke(const void* carried) const {
+void BoundCalls::Invoke(const void* carried) {
+    ++m_Depth;
+    const ScopeExit leave([this] { --m_Depth; });
     for (const Call& call : m_Calls) {
-        if (call.target) call.operation->invoke(*call.target, call.constant ? call.constant.get() : carried);
+        if (!call.target) continue;
+        if (m_Depth > kDeepestNesting) call.source->Fail("the calls of this event raise it again without end");
+
+        if (call.convertsToFloat) {
+            const auto converted = static_cast<float>(*static_cast<const int*>(carried));
+            call.operation->invoke(*call.target, &converted);
+        } else {
+            call.operation->invoke(*call.target, call.constant ? call.constant.get() : carried);
+        }
     }
 }
 
@@ -80,11 +100,16 @@ BoundCalls::Call BoundCalls::ReadCall(const ContentValue& value, const std::type
     Object& target = ResolveReference(value.Find("target").value_or(value.With(ownNode)), type->Id(),
                                       [type](Object& object) { return type->Accepts(object); });
 
+    const auto source = std::make_shared<const ContentNode>(call.Raw());
     if (const std::optional<ContentValue> with = value.Find("with")) {
         const auto [form, constant] = ChooseForConstant(forms, *with);
-        return {target, form, constant};
+        return {.target = target, .operation = form, .constant = constant, .source = source};
     }
-    return {target, &ChooseForEvent(forms, carried, call)};
+    const Operation& form = ChooseForEvent(forms, carried, call);
+    return {.target = target,
+            .operation = &form,
+            .convertsToFloat = NeedsConversionToFloat(form, carried),
+            .source = source};
 }
 
 }  // namespace Engine

@@ -20,26 +20,30 @@ namespace Engine {
 ///       - {call: TextSetter.SetText}
 ///
 /// The target is the event's own node unless one is given. Without `with`, an operation gets the event's value if it
-/// has a form that takes it.
+/// has a form that takes it, and a whole number also goes to a form that takes a float.
 class BoundCalls {
 public:
     /// `carried` is the type of the event's value, or `void`.
     void Read(const ContentValue& value, const std::type_info& carried);
     void CopyFrom(const BoundCalls& original, const Remap& remap);
 
-    /// Calls whose target is gone are skipped.
-    void Invoke(const void* carried) const;
+    /// Calls whose target is gone are skipped. Throws `ContentError` when they keep raising their own event.
+    void Invoke(const void* carried);
 
 private:
     struct Call {
         Ref<Object> target;
         const Operation* operation = nullptr;
         std::shared_ptr<const void> constant;
+        bool convertsToFloat = false;
+        /// Where it was written, for a complaint.
+        std::shared_ptr<const ContentNode> source;
     };
 
     static Call ReadCall(const ContentValue& value, const std::type_info& carried);
 
     std::vector<Call> m_Calls;
+    int m_Depth = 0;
 };
 
 /// An event with one value or none that content wires to operations and that code can listen to. The wired calls run

@@ -69,6 +69,14 @@ TEST_F(SetterTest, ATextIsWrittenOnceLateInTheFrameWithTheLastValue) {
     EXPECT_FALSE(setter.Enabled());
 }
 
+TEST_F(SetterTest, AWholeNumberDrivesAFill) {
+    WriteContent("data/Gold.yaml", "IntVariable: {editorValue: 30}");
+    AddNode(R"(Image: {}, ImageFillSetter: {maxValue: 120},
+               IntObserver: {data: Gold, onModified: {call: ImageFillSetter.SetValue}})");
+    Play(0.25);
+    EXPECT_NEAR(Get<Image>("A").FillAmount(), 0.25, ImageFillSetter::kThreshold);
+}
+
 TEST_F(SetterTest, AnObservedVariableReachesItsLabelInTheFirstFrame) {
     WriteContent("data/Gold.yaml", "IntVariable: {editorValue: 1250}");
     AddNode(R"(Text: {}, TextSetter: {format: "{0:N0} gold", enabled: false},
