@@ -4,6 +4,7 @@
 
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
+#include "framework/helpers/OwnComponent.h"
 
 namespace OrrinCommon::inline Utility {
 
@@ -12,7 +13,7 @@ void FPSCounter::Describe(TypeInfo<FPSCounter>& type) {
 }
 
 void FPSCounter::OnValidate() {
-    if (!m_Text) m_Text = Node().GetComponent<Text>();
+    DefaultToOwnComponent(m_Text, Node());
 }
 
 void FPSCounter::OnCreate() {

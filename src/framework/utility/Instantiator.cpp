@@ -1,5 +1,7 @@
 #include "framework/utility/Instantiator.h"
 
+#include <stdexcept>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Graveyard.h"
 #include "engine/scene/Instantiate.h"
@@ -16,6 +18,12 @@ void Instantiator::Describe(TypeInfo<Instantiator>& type) {
 void Instantiator::Instantiate() {
     SceneNode& copy = Engine::Instantiate(*m_Blueprint);
     if (m_DestroyAfter > 0) Destroy(copy, m_DestroyAfter);
+}
+
+void Instantiator::OnValidate() {
+    if (m_OnAwake && m_Blueprint && Node().IsWithin(*m_Blueprint)) {
+        throw std::invalid_argument("each copy would make another as it is created");
+    }
 }
 
 void Instantiator::OnCreate() {

@@ -13,6 +13,7 @@ public:
     void Instantiate();
 
 private:
+    void OnValidate() override;
     void OnCreate() override;
 
     Ref<SceneNode> m_Blueprint;

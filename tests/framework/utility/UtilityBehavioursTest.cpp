@@ -173,6 +173,16 @@ TEST_F(UtilityBehavioursTest, EachMomentOfLifeRaisesItsOwnEvent) {
     EXPECT_EQ(Heard(), "create;enable;update;update;disable;destroy;");
 }
 
+TEST_F(UtilityBehavioursTest, WhatCannotWorkOrWouldNeverEndIsAFaultOfTheContent) {
+    for (const auto& [components, fault] :
+         {std::pair("FPSCounter", "'It' has no Text"),
+          {"Instantiator: {blueprint: ., onAwake: true}", "each copy would make another"},
+          {"DelayedInvoke: {onExecute: {call: DelayedInvoke.Invoke}}", "raise it again without end"}}) {
+        EXPECT_THAT(ContentErrorOf([this, faulty = components] { Open(faulty); }),
+                    testing::ContainsRegex(std::string("Test.yaml:1: .*") + fault));
+    }
+}
+
 TEST_F(UtilityBehavioursTest, TheFrameRateIsSetAndShownOnTheNodesOwnLabel) {
     Open("TargetFrameRateSetter: {value: 30}, FPSCounter, Text, DebugSphere");
     EXPECT_EQ(Application::TargetFrameRate(), 30);
