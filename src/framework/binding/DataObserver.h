@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnStart() override {
+        Variable::EnsureInitialized();
         m_IsInitialized = true;
         if (!Subscribe()) return;
         if (m_OnStart) OnDataModifiedNoDelay(m_Data.Value());

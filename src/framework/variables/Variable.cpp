@@ -36,6 +36,10 @@ void Variable::Initialize() {
     }
 }
 
+void Variable::EnsureInitialized() {
+    if (!VariablesModule::HasInstance() || !VariablesModule::Instance()->m_IsInitialized) Initialize();
+}
+
 void Variable::SavePrefsStore() {
     if (VariablesModule::HasInstance()) {
         // By index, because a handler of the write could initialise the variables again.
@@ -85,7 +89,7 @@ void Variable::OnLoaded() {
 }
 
 Ref<Variable> Variable::Find(VariableKey key) {
-    if (!VariablesModule::HasInstance() || !VariablesModule::Instance()->m_IsInitialized) Initialize();
+    EnsureInitialized();
     const auto& variables = VariablesModule::Instance()->m_Variables;
     const auto found = variables.find(key.hash);
     return found != variables.end() ? found->second : nullptr;

@@ -33,8 +33,9 @@ public:
     static void Describe(TypeInfo<Variable>& type);
 
     /// Registers every variable of the folder, restores or resets it, and has it announce its value.
-    /// The first lookup does this if nobody has.
     static void Initialize();
+    /// Does that if nobody has. Every lookup begins with this, and so does every observer.
+    static void EnsureInitialized();
     /// Writes every store-bound variable that has changed, and commits the store in any case.
     static void SavePrefsStore();
 
