@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/animation/Animation.h"
+#include "framework/helpers/ValueCopies.h"
 #include "framework/steps/Conditional.h"
 
 namespace OrrinCommon::inline Interface {
@@ -19,11 +20,6 @@ constexpr float kShortestDuration = 0.01F;
 constexpr int kCoveredFrames = 3;
 constexpr int kSortingOrder = 10'000;
 constexpr Vec2 kReferenceResolution{1080, 1920};
-
-Color Transparent(Color color) {
-    color.a = 0;
-    return color;
-}
 
 /// With a unit to spare, so that rounding leaves no seam at the edge.
 void StretchOverParent(Transform& transform) {
@@ -124,13 +120,13 @@ void FadeInOut::ShowOverlay(const Color& color, Ref<Material> material) {
 void FadeInOut::Cover(const Color& color, float duration, Action onCovered) {
     ShowOverlay(color, nullptr);
     const auto fade = AnimationModule::Animate<Color>(Bind<&FadeInOut::SetColor>(this));
-    fade->From(Transparent(color)).To(color).For(duration).With(Interpolator::Accelerate(1));
+    fade->From(Helpers::AsTransparent(color)).To(color).For(duration).With(Interpolator::Accelerate(1));
     fade->OnCompleted(std::move(onCovered)).Start();
 }
 
 void FadeInOut::Uncover(const Color& color, float duration) {
     const auto fade = AnimationModule::Animate<Color>(Bind<&FadeInOut::SetColor>(this));
-    fade->From(color).To(Transparent(color)).For(duration).With(Interpolator::Smooth());
+    fade->From(color).To(Helpers::AsTransparent(color)).For(duration).With(Interpolator::Smooth());
     fade->OnCompleted(Bind<&FadeInOut::HideOverlay>(this)).Start();
 }
 
