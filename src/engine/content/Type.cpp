@@ -7,6 +7,13 @@
 
 namespace Engine {
 
+Type::Type(const std::type_info& id, void (*describe)(Type&)) : m_Name(SimpleClassName(id)), m_Id(&id) {
+    AddBase(id, [](void* instance) { return instance; });
+    describe(*this);
+}
+
+Type::~Type() = default;
+
 const Field* Type::FindField(std::string_view name) const {
     const auto field = std::ranges::find(m_Fields, name, &Field::name);
     return field != m_Fields.end() ? &*field : nullptr;
@@ -32,6 +39,20 @@ void Type::Copy(const void* from, void* to, const Remap& remap) const {
 
 bool Type::IsA(const std::type_info& base) const {
     return FindBase(base) != nullptr;
+}
+
+void Type::AddBase(const std::type_info& id, void* (*locate)(void*)) {
+    m_Bases.push_back({&id, locate});
+}
+
+Marks& Type::AddField(std::string_view name, const ValueType& type, std::function<void*(void*)> locate) {
+    m_Fields.push_back({std::string(name), &type, std::move(locate)});
+    return m_Fields.back().marks;
+}
+
+void Type::AddOperation(std::string_view name, const ValueType* parameter,
+                        std::function<void(Object&, const void*)> invoke) {
+    m_Operations.push_back({std::string(name), parameter, std::move(invoke)});
 }
 
 const Type::Base* Type::FindBase(const std::type_info& id) const {

@@ -87,6 +87,10 @@ struct Operation {
 /// All that content knows about a class, as its `Describe` gave it. Loading, cloning and lookup by name work from this.
 class Type {
 public:
+    /// `describe` fills the new description in.
+    Type(const std::type_info& id, void (*describe)(Type&));
+    ~Type();
+
     const std::string& Name() const { return m_Name; }
     const std::type_info& Id() const { return *m_Id; }
     const Marks& GetMarks() const { return m_Marks; }
@@ -109,7 +113,7 @@ public:
     template <class Base>
     std::unique_ptr<Base> CreateObject() const {
         if (!m_CreateObject || !IsA(typeid(Base))) ThrowCannotCreate(typeid(Base));
-        return std::unique_ptr<Base>(static_cast<Base*>(m_CreateObject().release()));
+        return std::unique_ptr<Base>(static_cast<Base*>(m_CreateObject()));
     }
 
     /// A new plain object of this class, which must be a Base.
@@ -132,20 +136,27 @@ private:
         std::function<void*(void*)> locate;
     };
 
+    // Out of line, like all that need not know the class, because every described class pays for what is inline.
+    void AddBase(const std::type_info& id, void* (*locate)(void*));
+    Marks& AddField(std::string_view name, const ValueType& type, std::function<void*(void*)> locate);
+    void AddOperation(std::string_view name, const ValueType* parameter,
+                      std::function<void(Object&, const void*)> invoke);
+
     const Base* FindBase(const std::type_info& id) const;
     /// Takes over the fields, operations and bases of a base class that `locate` finds within an instance.
     void Inherit(const Type& base, void* (*locate)(void*));
     [[noreturn]] void ThrowCannotCreate(const std::type_info& base) const;
 
     std::string m_Name;
-    const std::type_info* m_Id = nullptr;
+    const std::type_info* m_Id;
     /// The class itself comes first.
     std::vector<Base> m_Bases;
     std::vector<Field> m_Fields;
     std::vector<Operation> m_Operations;
     Marks m_Marks;
     std::function<void(const ContentValue&, void*)> m_ReadShorthand;
-    std::unique_ptr<Object> (*m_CreateObject)() = nullptr;
+    /// Its result is owned by the caller. A `unique_ptr` of each class would take longer to compile than the class.
+    Object* (*m_CreateObject)() = nullptr;
     std::shared_ptr<void> (*m_CreateShared)() = nullptr;
     bool (*m_Accepts)(Object&) = nullptr;
 };

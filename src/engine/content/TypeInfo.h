@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -32,22 +33,21 @@ public:
 
     /// The default is what the constructor gives. Marks for the authoring tools can be added to the result.
     template <class Value, class Class>
-    Marks& Field(std::string name, Value Class::*member) {
+    Marks& Field(std::string_view name, Value Class::*member) {
         const auto locate = [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); };
-        m_Type.m_Fields.push_back({std::move(name), &ValueTypeOf<Value>(), locate});
-        return m_Type.m_Fields.back().marks;
+        return m_Type.AddField(name, ValueTypeOf<Value>(), locate);
     }
 
     /// One name may be given to several methods with different parameters. A constant in the content goes to the
     /// first that can read it, so give a whole number before a number, and a text last.
     template <class Result, class Class, class... Parameter>
-    void Operation(std::string name, Result (Class::*method)(Parameter...)) {
-        AddOperation<std::remove_cvref_t<Parameter>...>(std::move(name), method);
+    void Operation(std::string_view name, Result (Class::*method)(Parameter...)) {
+        AddOperation<std::remove_cvref_t<Parameter>...>(name, method);
     }
 
     template <class Result, class Class, class... Parameter>
-    void Operation(std::string name, Result (Class::*method)(Parameter...) const) {
-        AddOperation<std::remove_cvref_t<Parameter>...>(std::move(name), method);
+    void Operation(std::string_view name, Result (Class::*method)(Parameter...) const) {
+        AddOperation<std::remove_cvref_t<Parameter>...>(name, method);
     }
 
     /// Lets content write a scalar or a list where the map of fields would stand.
@@ -60,21 +60,19 @@ public:
 private:
     friend const Type& TypeOf<T>();
 
-    static Type Build() {
-        TypeInfo info;
-        info.m_Type.m_Id = &typeid(T);
-        info.m_Type.m_Name = SimpleClassName(typeid(T));
-        info.AddBase<T>();
+    explicit TypeInfo(Type& type) : m_Type(type) {}
+
+    static void Build(Type& type) {
+        TypeInfo info(type);
         info.AddFactory();
         if constexpr (requires { &T::Describe; }) info.DescribeWith(&T::Describe);
         if constexpr (requires { typename T::CommonBase; }) {
             if constexpr (!std::is_same_v<T, typename T::CommonBase>) {
-                if (!info.m_Type.IsA(typeid(typename T::CommonBase))) info.Extends<typename T::CommonBase>();
+                if (!type.IsA(typeid(typename T::CommonBase))) info.Extends<typename T::CommonBase>();
             }
         }
         if constexpr (std::is_convertible_v<T*, Component*>) info.AddBase<Component>();
         if constexpr (std::is_convertible_v<T*, DataAsset*>) info.AddBase<DataAsset>();
-        return std::move(info.m_Type);
     }
 
     template <class Described>
@@ -93,38 +91,38 @@ private:
 
     template <class Base>
     void AddBase() {
-        m_Type.m_Bases.push_back({&typeid(Base), &Upcast<Base>});
+        m_Type.AddBase(typeid(Base), &Upcast<Base>);
     }
 
     void AddFactory() {
         if constexpr (std::derived_from<T, Object>) {
             m_Type.m_Accepts = [](Object& object) { return Cast<T>(&object) != nullptr; };
             if constexpr (std::is_default_constructible_v<T>) {
-                m_Type.m_CreateObject = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+                m_Type.m_CreateObject = []() -> Object* { return new T(); };
             }
-        } else if constexpr (std::is_default_constructible_v<T>) {
+        } else if constexpr (std::is_polymorphic_v<T> && std::is_default_constructible_v<T>) {
             m_Type.m_CreateShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
         }
     }
 
     template <class... Parameter, class Method>
-    void AddOperation(std::string name, Method method) {
+    void AddOperation(std::string_view name, Method method) {
         static_assert(sizeof...(Parameter) <= 1, "A bindable operation takes one value or none");
         const ValueType* parameter = nullptr;
         ((parameter = &ValueTypeOf<Parameter>()), ...);
         const auto invoke = [method](Object& target, [[maybe_unused]] const void* argument) {
             (static_cast<T&>(target).*method)(*static_cast<const Parameter*>(argument)...);
         };
-        m_Type.m_Operations.push_back({std::move(name), parameter, invoke});
+        m_Type.AddOperation(name, parameter, invoke);
     }
 
-    Type m_Type;
+    Type& m_Type;
 };
 
 /// A description never changes, so it is made once and shared by all runs.
 template <class T>
 const Type& TypeOf() {
-    static const Type type = TypeInfo<T>::Build();
+    static const Type type(typeid(T), &TypeInfo<T>::Build);
     return type;
 }
 

@@ -35,4 +35,13 @@ size_t Object::LookUpClassIndex() const {
     return m_ClassIndex;
 }
 
+ClassFilter::~ClassFilter() = default;
+
+bool ClassFilter::Learn(Object& object) {
+    const size_t index = object.ClassIndex();
+    if (index >= m_Verdicts.size()) m_Verdicts.resize(index + 1);
+    m_Verdicts[index] = m_Test(&object) ? Verdict::Yes : Verdict::No;
+    return m_Verdicts[index] == Verdict::Yes;
+}
+
 }  // namespace Engine

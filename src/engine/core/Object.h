@@ -80,18 +80,32 @@ private:
     bool m_Doomed = false;
 };
 
+/// Remembers, for each class of object, the answer to one question about it.
+class ClassFilter {
+public:
+    constexpr explicit ClassFilter(bool (*test)(Object*)) : m_Test(test) {}
+    ~ClassFilter();
+
+    bool Passes(Object& object) {
+        const size_t index = object.ClassIndex();
+        const bool isKnown = index < m_Verdicts.size() && m_Verdicts[index] != Verdict::Unknown;
+        return isKnown ? m_Verdicts[index] == Verdict::Yes : Learn(object);
+    }
+
+private:
+    enum class Verdict : uint8_t { Unknown, No, Yes };
+
+    bool Learn(Object& object);
+
+    bool (*m_Test)(Object*);
+    std::vector<Verdict> m_Verdicts;
+};
+
 /// `dynamic_cast` that remembers its verdict for each class, which makes it cheap enough for drawing and hit testing.
 template <class T>
 T* Cast(Object* object) {
-    enum class Verdict : uint8_t { Unknown, No, Yes };
-    static constinit std::vector<Verdict> verdicts;
-
-    if (!object) return nullptr;
-    const size_t index = object->ClassIndex();
-    if (index >= verdicts.size()) verdicts.resize(index + 1);
-    Verdict& verdict = verdicts[index];
-    if (verdict == Verdict::Unknown) verdict = dynamic_cast<T*>(object) ? Verdict::Yes : Verdict::No;
-    if (verdict == Verdict::No) return nullptr;
+    static constinit ClassFilter filter([](Object* each) { return dynamic_cast<T*>(each) != nullptr; });
+    if (!object || !filter.Passes(*object)) return nullptr;
 
     if constexpr (std::is_base_of_v<Object, T>) {
         return static_cast<T*>(object);
