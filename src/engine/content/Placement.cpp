@@ -66,8 +66,9 @@ void ReadPlacement(const ContentValue& rect, Transform& transform) {
     if (const auto max = rect.Find("anchorMax")) transform.SetAnchorMax(max->As<Vec2>());
     if (const auto pivot = rect.Find("pivot")) transform.SetPivot(pivot->As<Vec2>());
     if (const auto value = rect.Find("position")) {
-        const auto position = value->As<Vec3>();
-        transform.SetLocalPosition({Vec2(transform.LocalPosition()), value->IsList() ? position.z : 0});
+        Vec3 position = transform.LocalPosition();
+        value->ReadInto(position);
+        if (value->IsList()) transform.SetLocalPosition(position);
         transform.SetAnchoredPosition(position);
     }
     if (const auto size = rect.Find("size")) transform.SetSizeDelta(size->As<Vec2>());

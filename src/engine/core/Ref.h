@@ -32,6 +32,9 @@ public:
 
     explicit operator bool() const { return HandleTable::Find(m_Handle) != nullptr; }
 
+    /// Whether it was given an object, whatever has become of that.
+    bool IsSet() const { return m_Handle != Handle(); }
+
     /// The object, or null.
     T* Get() const {
         if constexpr (std::is_base_of_v<Object, T>) {
@@ -43,7 +46,7 @@ public:
 
     T& operator*() const {
         T* object = Get();
-        if (!object) Detail::ThrowMissingReference(typeid(T), m_Handle != Handle());
+        if (!object) Detail::ThrowMissingReference(typeid(T), IsSet());
         return *object;
     }
     T* operator->() const { return &**this; }

@@ -44,7 +44,7 @@ private:
 };
 
 SceneNode& Place(std::unique_ptr<SceneNode> copy, Ref<SceneNode> parent) {
-    return (parent ? *parent : SceneManager::Get().ActiveScene().Root()).Adopt(std::move(copy));
+    return (parent.IsSet() ? *parent : SceneManager::Get().ActiveScene().Root()).Adopt(std::move(copy));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void SceneNode::Describe(TypeInfo<SceneNode>& type) {
 }
 
 SceneNode& SceneNode::Create(std::string name, Ref<SceneNode> parent) {
-    SceneNode& holder = parent ? *parent : SceneManager::Get().ActiveScene().Root();
+    SceneNode& holder = parent.IsSet() ? *parent : SceneManager::Get().ActiveScene().Root();
     return holder.Adopt(std::make_unique<SceneNode>(std::move(name)));
 }
 
@@ -71,7 +71,7 @@ Ref<Scene> SceneNode::GetScene() const {
 
 void SceneNode::SetParent(Ref<SceneNode> parent, Keep keep) {
     if (!m_Parent) throw std::logic_error(fmt::format("{} is the root of its tree and cannot be moved", m_Name));
-    SceneNode& newParent = parent.GetHandle() != Handle() ? *parent : GetScene()->Root();
+    SceneNode& newParent = parent.IsSet() ? *parent : GetScene()->Root();
     if (&newParent == m_Parent) return;
     if (newParent.IsWithin(*this)) throw std::logic_error(fmt::format("{} cannot be put below itself", Path()));
 

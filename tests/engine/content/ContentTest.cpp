@@ -173,7 +173,7 @@ TEST_F(ContentTest, EveryFaultNamesItsFileLineAndField) {
 
 TEST_F(ContentTest, BlueprintsNestAndAreOverriddenWhereTheyAreUsed) {
     WriteContent("blueprints/cup.yaml", R"(
-rect: {size: [10, 20]}
+rect: {size: [10, 20], position: [0, 0, 7]}
 components: [Cup: {size: 2, roast: Dark, saucer: /Saucer}]
 children: [{name: Saucer}]
 )");
@@ -195,6 +195,7 @@ children: [{name: Saucer}]
     EXPECT_EQ(cup.saucer.Get(), &Node("Changed/Cup/Saucer"));
     EXPECT_FALSE(cup.saucer->ActiveSelf());
     EXPECT_EQ(cup.GetTransform().WorldBounds(), (Rect{0, -10, 10, 20}));
+    EXPECT_EQ(cup.GetTransform().Position().z, 7);
     EXPECT_EQ(cup.Node().GetComponents<Cup>().size(), 2U);
 }
 

@@ -33,6 +33,7 @@ TEST_F(CallbackTest, ARefNeverNamesTheObjectThatTakesItsSlot) {
     const Ref<SceneNode> second = SceneNode::Create("Second");
     EXPECT_FALSE(old);
     EXPECT_THROW(old->Name(), MissingReferenceError);
+    EXPECT_THROW(SceneNode::Create("Orphan", old), MissingReferenceError) << "a parent that is gone is not no parent";
 
     Relaunch();
     SceneNode::Create("Third");
