@@ -53,12 +53,13 @@ endfunction()
 
 function(demitasse_sounds outputs)
     set(recipes ${PROJECT_SOURCE_DIR}/content/sounds)
+    set(kit ${recipes}/instruments.kit)
     demitasse_asset_names(sounds ${recipes} sound)
     foreach(sound IN LISTS sounds)
         set(clip ${DEMITASSE_ASSETS}/sounds/${sound}.wav)
         demitasse_asset_command(${clip}
-            COMMAND render-sound ${SOX} ${recipes}/${sound}.sound ${clip}
-            DEPENDS render-sound ${recipes}/${sound}.sound
+            COMMAND render-sound ${SOX} ${kit} ${recipes}/${sound}.sound ${clip}
+            DEPENDS render-sound ${kit} ${recipes}/${sound}.sound
             COMMENT "Rendering the sound ${sound}")
         list(APPEND ${outputs} ${clip})
     endforeach()

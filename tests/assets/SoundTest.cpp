@@ -40,6 +40,18 @@ at 0.5 slide F#5 0.2 gain -3  # another
                 ElementsAre("synth", "0.2", "sine", "F#5/900", "fade", "0", "0.2", "gain", "-3"));
 }
 
+TEST(Recipe, EveryLayerOfAKitsInstrumentIsAVoice) {
+    const Kit kit = Kit::Parse("instrument bar synth $2 sine $1\nlayer synth 0.1 square $1", "a.kit");
+    const Recipe recipe = Recipe::Parse("at 0.5 bar C5 0.2 gain -3", "a.sound", kit);
+    ASSERT_EQ(recipe.voices.size(), 2);
+    EXPECT_THAT(recipe.voices[0].chain.words, ElementsAre("synth", "0.2", "sine", "C5", "gain", "-3"));
+    EXPECT_THAT(recipe.voices[1].chain.words, ElementsAre("synth", "0.1", "square", "C5", "gain", "-3"));
+    EXPECT_EQ(recipe.voices[1].startSeconds, 0.5);
+
+    EXPECT_THAT([] { Kit::Parse("instrument bar synth 1\nat 0 bar", "a.kit"); },
+                ThrowsMessage<SourceError>(StartsWith("a.kit:2: a kit holds only instruments")));
+}
+
 TEST(Recipe, VoicesAddUpFromTheirStartsToThePeakLevel) {
     const Signal signal = Rendered(R"(
 peak -20
@@ -72,6 +84,7 @@ TEST(Recipe, FaultsNameTheirLine) {
         {"instrument bell synth 1 sine $1\nat 0 bell", "2: bell needs a value for $1"},
         {"instrument bell synth 1 sine $\nat 0 bell C5", "2: '$': the values are"},
         {"instrument bell synth 1\ninstrument bell synth 2", "2: the instrument 'bell' is given twice"},
+        {"layer synth 1", "1: expected: layer"},
         {"at 0 synth 0.1\n\nat 0 synth 0.1 sine 440 wobble", "3: sox FAIL synth"},
         {"at 0 synth 0.1 sine 440 gain 6", "1: sox WARN gain: gain clipped"},
         {"at 0 synth 0.1\nmix reverb loud", "2: sox FAIL reverb"},

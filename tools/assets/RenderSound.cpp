@@ -4,8 +4,9 @@
 
 int main(int argc, char** argv) {
     using namespace AssetBuild;
-    return RunTool(argc, argv, "SOX RECIPE OUTPUT", [](std::span<const std::string> arguments) {
-        const Recipe recipe = Recipe::Parse(ReadBytes(arguments[1]), arguments[1]);
-        WriteBytes(arguments[2], EncodeWav(Render(recipe, arguments[0])));
+    return RunTool(argc, argv, "SOX KIT RECIPE OUTPUT", [](std::span<const std::string> arguments) {
+        const Kit kit = Kit::Parse(ReadBytes(arguments[1]), arguments[1]);
+        const Recipe recipe = Recipe::Parse(ReadBytes(arguments[2]), arguments[2], kit);
+        WriteBytes(arguments[3], EncodeWav(Render(recipe, arguments[0])));
     });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <span>
 #include <sstream>
 #include <utility>
@@ -30,7 +29,25 @@ constexpr double kLowestPeak = -60;
 
 class Parser {
 public:
-    explicit Parser(const std::filesystem::path& file) : m_Recipe{.file = file} {}
+    Parser(std::string_view text, const std::filesystem::path& file, Kit kit)
+        : m_Recipe{.file = file}, m_Kit(std::move(kit)) {
+        std::istringstream lines{std::string(text)};
+        for (std::string line; std::getline(lines, line);) ReadLine(line);
+    }
+
+    Recipe TakeRecipe() {
+        if (m_Recipe.voices.empty())
+            throw SourceError(m_Recipe.file, 1, "a recipe needs a voice: at SECONDS synth ...");
+        return std::move(m_Recipe);
+    }
+
+    Kit TakeKit() {
+        if (m_FirstSoundLine) throw SourceError(m_Recipe.file, *m_FirstSoundLine, "a kit holds only instruments");
+        return std::move(m_Kit);
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view message) const { throw SourceError(m_Recipe.file, m_Line, message); }
 
     void ReadLine(std::string_view text) {
         ++m_Line;
@@ -40,33 +57,35 @@ public:
         if (words.empty()) return;
 
         const Words rest = Words(words).subspan(1);
-        if (words[0] == "at") return ReadVoice(rest);
         if (words[0] == "instrument") return ReadInstrument(rest);
+        if (words[0] == "layer") return ReadLayer(rest);
+
+        if (!m_FirstSoundLine) m_FirstSoundLine = m_Line;
+        if (words[0] == "at") return ReadVoice(rest);
         if (words[0] == "mix") return ReadMix(rest);
         if (words[0] == "peak") return ReadPeak(rest);
-        Fail(fmt::format("a line begins with at, instrument, mix or peak, not with '{}'", words[0]));
+        Fail(fmt::format("a line begins with at, instrument, layer, mix or peak, not with '{}'", words[0]));
     }
-
-    Recipe Finish() {
-        if (m_Recipe.voices.empty())
-            throw SourceError(m_Recipe.file, 1, "a recipe needs a voice: at SECONDS synth ...");
-        return std::move(m_Recipe);
-    }
-
-private:
-    [[noreturn]] void Fail(std::string_view message) const { throw SourceError(m_Recipe.file, m_Line, message); }
 
     void ReadVoice(Words words) {
         if (words.size() < 2) Fail("expected: at SECONDS synth ..., or: at SECONDS INSTRUMENT ...");
         const double start = ReadNumber(words[0], "a start in seconds", 0, kMaxSoundSeconds);
-        m_Recipe.voices.push_back({start, ChainOf(Expand(words.subspan(1)))});
+        for (Kit::Layer& layer : Expand(words.subspan(1)))
+            m_Recipe.voices.push_back({start, ChainOf(std::move(layer))});
     }
 
     void ReadInstrument(Words words) {
         if (words.size() < 2 || words[1] != "synth") Fail("expected: instrument NAME synth ...");
-        if (!m_Instruments.try_emplace(words[0], words.begin() + 1, words.end()).second) {
-            Fail(fmt::format("the instrument '{}' is given twice", words[0]));
-        }
+        const auto [instrument, isNew] = m_Kit.instruments.try_emplace(words[0]);
+        if (!isNew) Fail(fmt::format("the instrument '{}' is given twice", words[0]));
+        m_LastInstrument = &instrument->second;
+        ReadLayer(words.subspan(1));
+    }
+
+    void ReadLayer(Words words) {
+        if (!m_LastInstrument || words.empty() || words[0] != "synth")
+            Fail("expected: layer synth ..., below an instrument");
+        m_LastInstrument->emplace_back(words.begin(), words.end());
     }
 
     void ReadMix(Words words) {
@@ -89,16 +108,25 @@ private:
     }
 
     /// An instrument takes as many words as its highest $N. Those that are left over are further effects.
-    std::vector<std::string> Expand(Words words) const {
-        if (words[0] == "synth") return {words.begin(), words.end()};
-        const auto instrument = m_Instruments.find(words[0]);
-        if (instrument == m_Instruments.end()) {
-            Fail(fmt::format("'{}' is neither synth nor an instrument given above", words[0]));
+    std::vector<Kit::Layer> Expand(Words words) const {
+        if (words[0] == "synth") return {Kit::Layer(words.begin(), words.end())};
+        const auto instrument = m_Kit.instruments.find(words[0]);
+        if (instrument == m_Kit.instruments.end()) {
+            Fail(fmt::format("'{}' is neither synth nor an instrument given above or in the kit", words[0]));
         }
 
-        std::vector<std::string> chain = instrument->second;
+        std::vector<Kit::Layer> layers = instrument->second;
         size_t taken = 0;
-        for (std::string& word : chain) {
+        for (Kit::Layer& layer : layers) taken = std::max(taken, FillIn(layer, words));
+        const Words further = words.subspan(1 + taken);
+        for (Kit::Layer& layer : layers) layer.insert(layer.end(), further.begin(), further.end());
+        return layers;
+    }
+
+    /// `words` are the instrument's name and its values. Gives the highest $N.
+    size_t FillIn(Kit::Layer& layer, Words words) const {
+        size_t taken = 0;
+        for (std::string& word : layer) {
             for (size_t at = word.find('$'); at != word.npos; at = word.find('$', at)) {
                 const char digit = word[at + 1];
                 if (digit < '1' || digit > '9') Fail(fmt::format("'{}': the values are $1 to $9", word));
@@ -109,9 +137,7 @@ private:
                 taken = std::max(taken, index);
             }
         }
-        const Words further = words.subspan(1 + taken);
-        chain.insert(chain.end(), further.begin(), further.end());
-        return chain;
+        return taken;
     }
 
     Recipe::Chain ChainOf(std::vector<std::string> words) const {
@@ -124,17 +150,20 @@ private:
     }
 
     Recipe m_Recipe;
-    std::map<std::string, std::vector<std::string>> m_Instruments;
+    Kit m_Kit;
+    std::vector<Kit::Layer>* m_LastInstrument = nullptr;
+    std::optional<int> m_FirstSoundLine;
     int m_Line = 0;
 };
 
 }  // namespace
 
-Recipe Recipe::Parse(std::string_view text, const std::filesystem::path& file) {
-    Parser parser(file);
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) parser.ReadLine(line);
-    return parser.Finish();
+Kit Kit::Parse(std::string_view text, const std::filesystem::path& file) {
+    return Parser(text, file, {}).TakeKit();
+}
+
+Recipe Recipe::Parse(std::string_view text, const std::filesystem::path& file, Kit kit) {
+    return Parser(text, file, std::move(kit)).TakeRecipe();
 }
 
 }  // namespace AssetBuild

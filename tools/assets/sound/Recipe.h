@@ -1,12 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace AssetBuild {
+
+/// Instruments that every recipe may play.
+struct Kit {
+    /// The words of one chain, with $1 to $9 still in them.
+    using Layer = std::vector<std::string>;
+
+    /// Throws `SourceError`.
+    static Kit Parse(std::string_view text, const std::filesystem::path& file);
+
+    std::map<std::string, std::vector<Layer>> instruments;
+};
 
 /// A sound as it is authored: voices that are laid over each other. docs/assets.md gives the format.
 struct Recipe {
@@ -22,7 +34,7 @@ struct Recipe {
     };
 
     /// Throws `SourceError`.
-    static Recipe Parse(std::string_view text, const std::filesystem::path& file);
+    static Recipe Parse(std::string_view text, const std::filesystem::path& file, Kit kit = {});
 
     std::filesystem::path file;
     std::vector<Voice> voices;
