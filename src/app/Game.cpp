@@ -2,7 +2,10 @@
 
 #include "engine/device/Folders.h"
 #include "engine/scene/SceneManager.h"
+#include "events/EventTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "items/ItemTypes.h"
+#include "shell/ShellTypes.h"
 
 namespace App {
 namespace {
@@ -12,6 +15,9 @@ constexpr int kFirstScene = 0;
 /// Each layer above the engine adds its classes here, the lowest first.
 void RegisterTypes(Engine::TypeRegistry& types) {
     OrrinCommon::RegisterFrameworkTypes(types);
+    Events::RegisterEventTypes(types);
+    BoardManagement::RegisterItemTypes(types);
+    Core::RegisterShellTypes(types);
 }
 
 }  // namespace

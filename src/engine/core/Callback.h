@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+template <class Signature>
+class Callback;
+
 /// A closure that is kept for later and skipped once its owner is gone: `{this, [this] { Close(); }}`.
 /// A closure that captures anything does not convert without an owner, so a bare `this` cannot be stored by accident.
 /// Captures of up to two pointers or `Ref`s allocate nothing.
@@ -24,9 +27,9 @@ public:
     requires std::is_empty_v<Function> && std::is_invocable_r_v<R, Function, Args...> Callback(Function function)
         : m_Function(function) {}
 
-    Callback(const Delegate<R(Args...)>& delegate) : m_Owner(delegate.m_Owner) {
-        if (!delegate.m_Thunk) return;
-        m_Function = [target = delegate.m_Target, thunk = delegate.m_Thunk](Args... args) {
+    Callback(const Delegate<R(Args...)>& delegate) : m_Owner(delegate.GetOwner()) {
+        if (!delegate.GetThunk()) return;
+        m_Function = [target = delegate.Target(), thunk = delegate.GetThunk()](Args... args) {
             return thunk(target, std::forward<Args>(args)...);
         };
     }

@@ -30,8 +30,6 @@ CallResult<R> CallWhileOwned(const Owner& owner, const Function& function, Args&
 
 template <class Signature>
 class Delegate;
-template <class Signature>
-class Callback;
 
 /// A handler that can be found again: an object and one of its methods. It never allocates, two made alike are
 /// equal, and it is skipped once its object is gone. `Bind` makes one.
@@ -54,9 +52,11 @@ public:
 
     friend bool operator==(const Delegate&, const Delegate&) = default;
 
-private:
-    friend class Callback<R(Args...)>;
+    void* Target() const { return m_Target; }
+    Thunk GetThunk() const { return m_Thunk; }
+    const Owner& GetOwner() const { return m_Owner; }
 
+private:
     void* m_Target = nullptr;
     Thunk m_Thunk = nullptr;
     Owner m_Owner = Owner::None();

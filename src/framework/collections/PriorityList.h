@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -32,9 +33,14 @@ public:
     /// Removes the first entry of an item, if it has one.
     void Remove(const T& item) {
         const auto place = std::ranges::find(m_Items, item);
-        if (place == m_Items.end()) return;
-        m_Priorities.erase(m_Priorities.begin() + (place - m_Items.begin()));
-        m_Items.erase(place);
+        if (place != m_Items.end()) RemoveAt(place - m_Items.begin());
+    }
+
+    template <class Predicate>
+    void RemoveIf(Predicate isUnwanted) {
+        for (int index = Count() - 1; index >= 0; --index) {
+            if (isUnwanted((*this)[index])) RemoveAt(index);
+        }
     }
 
     void Clear() {
@@ -46,6 +52,11 @@ public:
     auto end() const { return m_Items.end(); }
 
 private:
+    void RemoveAt(std::ptrdiff_t index) {
+        m_Items.erase(m_Items.begin() + index);
+        m_Priorities.erase(m_Priorities.begin() + index);
+    }
+
     std::vector<T> m_Items;
     std::vector<int> m_Priorities;
 };

@@ -7,7 +7,7 @@
 #include "engine/content/TypeInfo.h"
 #include "framework/events/GameEventModule.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 void GameEvent::Describe(TypeInfo<GameEvent>& type) {
     type.Operation("Invoke", static_cast<void (GameEvent::*)()>(&GameEvent::Invoke));
@@ -39,4 +39,4 @@ void GameEvent::RequireAdapter(const std::type_info& wanted) const {
                     FullClassName(typeid(adapter)), Name(), FullClassName(wanted)));
 }
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

@@ -9,7 +9,7 @@
 #include "engine/content/Asset.h"
 #include "framework/events/HandlerList.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 class GameEventModule;
 template <class... Values>
@@ -61,4 +61,4 @@ private:
     std::unique_ptr<GameEventAdapterBase> m_Adapter;
 };
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

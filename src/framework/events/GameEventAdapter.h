@@ -12,7 +12,7 @@
 #include "framework/events/GameEvent.h"
 #include "framework/events/GameEventOf.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 template <class... Values>
 using TypedEventListener = Delegate<void(Passed<Values>...)>;
@@ -85,4 +85,4 @@ private:
     std::vector<std::shared_ptr<Wrapper>> m_Wrappers;
 };
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

@@ -6,7 +6,7 @@
 
 #include "engine/content/Resources.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 GameEvent& GameEventModule::GetOrCreate(std::string_view eventName) {
     if (!m_EventsByName) {
@@ -35,4 +35,4 @@ void GameEventModule::LoadAssetEvents() {
     m_EventsByName = std::move(events);
 }
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

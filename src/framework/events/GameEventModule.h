@@ -9,7 +9,7 @@
 #include "framework/events/GameEvent.h"
 #include "framework/singletons/Module.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 /// Knows every event asset by name: those of the folder "Events", and those made on request.
 class GameEventModule final : public Module<GameEventModule> {
@@ -27,4 +27,4 @@ private:
     std::optional<EventsByName> m_EventsByName;
 };
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

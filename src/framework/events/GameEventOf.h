@@ -5,7 +5,7 @@
 
 #include "framework/events/HandlerList.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 /// How a handler takes a T: a number or a `Ref` by value, anything larger by reference.
 template <class T>
@@ -34,4 +34,4 @@ private:
     HandlerList<Passed<T>> m_Listeners;
 };
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

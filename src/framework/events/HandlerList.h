@@ -9,7 +9,7 @@
 #include "engine/core/ScopeExit.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Events {
+namespace OrrinCommon::inline GameEvents {
 
 /// The handlers of one framework event, each listed once and called latest-added first. They may add and remove
 /// handlers meanwhile: one that is added waits for the next raise, and one that is removed is not called any more.
@@ -48,4 +48,4 @@ private:
     int m_Depth = 0;
 };
 
-}  // namespace OrrinCommon::inline Events
+}  // namespace OrrinCommon::inline GameEvents

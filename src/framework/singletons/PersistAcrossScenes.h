@@ -4,11 +4,11 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Keeps its node across scene loads, from the frame in which it starts.
 class PersistAcrossScenes final : public SceneBehaviour {
     void OnStart() override { SceneManager::Get().KeepAcrossLoads(Node()); }
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 namespace {
 
 template <class Invoke>
@@ -26,4 +26,4 @@ void IntConditionalInvoke::BeforeElseAction() {
     Log::Message("Else {}", Name());
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/variables/ReferenceKinds.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 enum class Comparison { LessThan, GreaterThan };
 
@@ -87,4 +87,4 @@ private:
     void BeforeElseAction() override;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

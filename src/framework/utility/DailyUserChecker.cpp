@@ -9,7 +9,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "framework/helpers/Wrapping.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 namespace {
 
 constexpr std::string_view kLastDayKey = "__LAST_DAY__";
@@ -67,4 +67,4 @@ void DailyUserChecker::CountToday() {
     PrefsStore::Commit();
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Counts the calendar days in a row on which the game was played. It decides once, when it is created.
 class DailyUserChecker final : public SceneBehaviour {
@@ -31,4 +31,4 @@ private:
     bool m_NewDay = false;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -3,9 +3,9 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Marks a place in a scene for its authors. It does nothing in the running game.
 class DebugSphere final : public SceneBehaviour {};
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -3,7 +3,7 @@
 #include "engine/content/TypeInfo.h"
 #include "framework/steps/Conditional.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void DelayedInvoke::Describe(TypeInfo<DelayedInvoke>& type) {
     type.Field("onExecute", &DelayedInvoke::m_OnExecute);
@@ -28,4 +28,4 @@ void DelayedInvoke::OnCreate() {
     if (m_OnAwake) Invoke();
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

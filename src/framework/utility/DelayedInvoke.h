@@ -4,7 +4,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/variables/ReferenceKinds.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Raises an event some seconds of game time after it is asked to, or after it is created.
 ///
@@ -28,4 +28,4 @@ private:
     bool m_OnAwake = true;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

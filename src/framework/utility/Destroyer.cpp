@@ -3,7 +3,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Graveyard.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void Destroyer::Describe(TypeInfo<Destroyer>& type) {
     type.Field("objectToDestroy", &Destroyer::m_ObjectToDestroy);
@@ -20,4 +20,4 @@ void Destroyer::OnCreate() {
     if (m_OnAwake) Destroy();
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Destroys a node, a component or an asset some seconds of game time after it is asked to, or after it is created.
 class Destroyer final : public SceneBehaviour {
@@ -21,4 +21,4 @@ private:
     bool m_OnAwake = false;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

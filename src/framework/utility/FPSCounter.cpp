@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "framework/helpers/OwnComponent.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void FPSCounter::Describe(TypeInfo<FPSCounter>& type) {
     type.Field("text", &FPSCounter::m_Text);
@@ -29,4 +29,4 @@ void FPSCounter::ShowRate() {
     m_Text->SetText(fmt::format("FPS: {}", ToInt(1 / Time::SmoothDeltaTime())));
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -4,7 +4,7 @@
 #include "engine/text/Text.h"
 #include "framework/utility/TimedAction.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Shows the frame rate on a label, which is the node's own unless another is given.
 class FPSCounter final : public SceneBehaviour {
@@ -22,4 +22,4 @@ private:
     TimedAction m_Timer;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

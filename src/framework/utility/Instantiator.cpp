@@ -6,7 +6,7 @@
 #include "engine/core/Graveyard.h"
 #include "engine/scene/Instantiate.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void Instantiator::Describe(TypeInfo<Instantiator>& type) {
     type.Field("blueprint", &Instantiator::m_Blueprint);
@@ -30,4 +30,4 @@ void Instantiator::OnCreate() {
     if (m_OnAwake) Instantiate();
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

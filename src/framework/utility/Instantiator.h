@@ -3,7 +3,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Puts a copy of a blueprint at the top of the active scene when it is asked to, or when it is created.
 class Instantiator final : public SceneBehaviour {
@@ -22,4 +22,4 @@ private:
     bool m_OnAwake = false;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeInfo.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void OrrinCallbackEvents::Describe(TypeInfo<OrrinCallbackEvents>& type) {
     type.Field("onCreate", &OrrinCallbackEvents::m_OnCreate);
@@ -12,4 +12,4 @@ void OrrinCallbackEvents::Describe(TypeInfo<OrrinCallbackEvents>& type) {
     type.Field("onDestroy", &OrrinCallbackEvents::m_OnDestroy);
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Lets content bind calls to the moments of a behaviour's life.
 class OrrinCallbackEvents final : public SceneBehaviour {
@@ -25,4 +25,4 @@ private:
     BindableEvent<> m_OnDestroy;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

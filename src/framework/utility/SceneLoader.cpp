@@ -3,7 +3,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
     type.Field("useBuildIndex", &SceneLoader::m_UseBuildIndex);
@@ -20,4 +20,4 @@ void SceneLoader::Load() const {
     }
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

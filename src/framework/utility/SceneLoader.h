@@ -5,7 +5,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Replaces the loaded scenes with one that is given by its name, or by its place in the list of scenes.
 class SceneLoader final : public SceneBehaviour {
@@ -20,4 +20,4 @@ private:
     int m_BuildIndex = 1;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Sets the frame rate that the game aims for, when it is created.
 class TargetFrameRateSetter final : public SceneBehaviour {
@@ -20,4 +20,4 @@ private:
     int m_Value = 60;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

@@ -1,6 +1,6 @@
 #include "framework/utility/TimedAction.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 void TimedAction::Update(float deltaTime) {
     m_Countdown -= deltaTime;
@@ -13,4 +13,4 @@ void TimedAction::Update(float deltaTime) {
     }
 }
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities

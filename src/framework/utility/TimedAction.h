@@ -5,7 +5,7 @@
 #include "engine/core/Callback.h"
 #include "framework/Framework.h"
 
-namespace OrrinCommon::inline Utility {
+namespace OrrinCommon::inline Utilities {
 
 /// Runs an action at a steady pace, for as long as its owner feeds it the time that passes.
 class TimedAction {
@@ -35,4 +35,4 @@ private:
     float m_InitialDelay = 0;
 };
 
-}  // namespace OrrinCommon::inline Utility
+}  // namespace OrrinCommon::inline Utilities
