@@ -31,7 +31,8 @@ Engine::HostOptions GameOptions() {
             .registerTypes = RegisterTypes};
 }
 
-Game::Game(const Engine::HostOptions& options) : Host(options) {
+Game::Game(const Engine::HostOptions& options, const Core::BuildSettings& settings) : Host(options) {
+    Core::BuildSettings::Set(settings);
     Engine::SceneManager::Get().LoadScene(kFirstScene);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/Host.h"
+#include "shell/BuildSettings.h"
 
 namespace App {
 
@@ -11,7 +12,8 @@ Engine::HostOptions GameOptions();
 /// One run of the whole game. Its first frame opens the first scene of the content's list.
 class Game : public Engine::Host {
 public:
-    explicit Game(const Engine::HostOptions& options);
+    /// Tools and tests choose their own `settings`, so that they play the same in every build.
+    explicit Game(const Engine::HostOptions& options, const Core::BuildSettings& settings = {});
 };
 
 }  // namespace App

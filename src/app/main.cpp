@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/ConfiguredSettings.h"
 #include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RumbleDevice.h"
@@ -28,7 +29,7 @@ void Play(HostOptions options, std::optional<glm::ivec2> windowSize) {
     options.audio.mixer = audio.GetMixer();
     options.haptics = [&rumble](HapticPulse pulse) { rumble.Play(pulse); };
 
-    App::Game game(options);
+    App::Game game(options, App::ConfiguredSettings());
     RunMainLoop(game, display);
 }
 
