@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Callback.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/GameEventOf.h"
