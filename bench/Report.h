@@ -13,6 +13,8 @@ public:
 
     void Under(std::string_view what, double figure, double limit, std::string_view unit = {});
     void AtMost(std::string_view what, double figure, double limit, std::string_view unit = {});
+    /// A figure that has no target of its own.
+    void Note(std::string_view what, double figure, std::string_view unit) const;
 
     void PrintScore() const;
 

@@ -8,5 +8,6 @@ class Report;
 
 void MeasureEngine(Report& report);
 void MeasureFramework(Report& report);
+void MeasureEvents(Report& report);
 
 }  // namespace Bench

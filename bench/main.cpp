@@ -6,5 +6,6 @@ int main() {
     Bench::Report report;
     report.Section("Engine", Bench::MeasureEngine);
     report.Section("Framework", Bench::MeasureFramework);
+    report.Section("Events", Bench::MeasureEvents);
     report.PrintScore();
 }

@@ -12,4 +12,6 @@ find_package(SDL2 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# Only as a yardstick for the event bus, in bench.
+pkg_check_modules(SigC REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
