@@ -4,12 +4,29 @@
 #include "shell/analytics/EmberfallWrapper.h"
 #include "shell/analytics/ThirdParty.h"
 #include "shell/developer/ContextMenuManager.h"
+#include "shell/layout/AnimatedHorizontalLayoutGroup.h"
+#include "shell/layout/AnimatedLayoutGroup.h"
+#include "shell/layout/FlexibleAlignedGridLayoutGroup.h"
+#include "shell/layout/LayoutEngine.h"
+#include "shell/layout/LayoutFitBetween.h"
+#include "shell/layout/LayoutObject.h"
+#include "shell/layout/LayoutPosition.h"
+#include "shell/layout/LayoutRefresher.h"
+#include "shell/layout/SafeArea.h"
+#include "shell/widgets/OrderCanvasScaler.h"
+#include "shell/widgets/RectTransformSizeToggler.h"
+#include "shell/widgets/SkelvaneAnimation.h"
+#include "shell/widgets/ToggleMenu.h"
 
 namespace Core {
 
 void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<OrrinTemplateProjects::EmberfallWrapper, ThirdParty>();
     types.Add<ContextMenu::ContextMenuManager>();
+    types.Add<UI::LayoutEngine, UI::LayoutObject, UI::LayoutPosition, UI::LayoutFitBetween, UI::LayoutRefresher,
+              UI::SafeArea, UI::AnimatedLayoutGroup, UI::AnimatedHorizontalLayoutGroup,
+              UI::FlexibleAlignedGridLayoutGroup>();
+    types.Add<UI::ToggleMenu, UI::SkelvaneAnimation, UI::OrderCanvasScaler, UI::RectTransformSizeToggler>();
 }
 
 }  // namespace Core
