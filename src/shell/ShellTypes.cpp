@@ -13,6 +13,8 @@
 #include "shell/layout/LayoutPosition.h"
 #include "shell/layout/LayoutRefresher.h"
 #include "shell/layout/SafeArea.h"
+#include "shell/popup/Popup.h"
+#include "shell/tutorial/Tutorial.h"
 #include "shell/widgets/OrderCanvasScaler.h"
 #include "shell/widgets/RectTransformSizeToggler.h"
 #include "shell/widgets/SkelvaneAnimation.h"
@@ -27,6 +29,8 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
               UI::SafeArea, UI::AnimatedLayoutGroup, UI::AnimatedHorizontalLayoutGroup,
               UI::FlexibleAlignedGridLayoutGroup>();
     types.Add<UI::ToggleMenu, UI::SkelvaneAnimation, UI::OrderCanvasScaler, UI::RectTransformSizeToggler>();
+    types.Add<Tutorials::Tutorial>();
+    types.Add<OrrinTemplateProjects::UI::Popup>();
 }
 
 }  // namespace Core
