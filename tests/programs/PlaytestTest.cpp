@@ -1,9 +1,14 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Files.h"
+#include "engine/core/Graveyard.h"
+#include "engine/core/Time.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/services/Outages.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/PointerHandlers.h"
+#include "framework/variables/Variable.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "support/EngineTest.h"
@@ -88,12 +93,17 @@ TEST_F(PlaytestTest, FailsWithTheLineAndTheReason) {
         {"tap Test/Ui/Jammed\nwait 1\nexpect error stone", "1: unexpected in the log: runtime_error: a stone"},
         {"tap Test/Ui/Jammed\nexpect not logged grind", "2: a line in the log contains 'grind'"},
         {"tap Test/Ui/Jammed\nexpect logged grind\nexpect logged grind", "3: no line in the log contains 'grind'"},
+        {"wait for Test/Ui/Slot2 0.5", "1: after 0.5 s, Test/Ui/Slot2 is covered by Test/Ui/Lid"},
+        {"expect variable Gold 0", "1: the variable Gold is not saved"},
+        {"expect change Gold 0", "1: Gold has not been noted"},
         // These are found before the first line, which would fail, is played.
         {"release\npinch 1,1", "2: unknown verb in 'pinch 1,1'"},
         {"release\nwait", "2: expected seconds, found the end of the line"},
         {"release\nwait nan", "2: expected seconds, found 'nan'"},
         {"release\nwait -1", "2: the seconds are negative"},
         {"release\ntap slot:x", "2: expected slot:N, Scene/Node or x,y, found 'slot:x'"},
+        {"release\noutage Water", "2: there is no service 'Water'"},
+        {"release\nexpect variable Gold 5..4", "2: expected a number or LOW..HIGH, found '5..4'"},
         {"release\ntap 1,1 2,2", "2: '2,2' is more than this verb takes"},
     };
     for (const auto& [script, complaint] : cases) {
@@ -131,6 +141,44 @@ TEST_F(PlaytestTest, ExpectsOnlyWhatIsOnDiskHoweverItIsQuoted) {
               "passed");
     EXPECT_THAT(Outcome(session, "expect saved gold 6"), EndsWith("1: gold is saved as '5', not '6'"));
     EXPECT_THAT(Outcome(session, "expect not saved gold"), EndsWith("1: gold is saved, as '5'"));
+}
+
+TEST_F(PlaytestTest, ChecksASavedVariableAndItsChange) {
+    Session session(m_Options);
+    const auto save = [&session](const char* value) {
+        PrefsStore::SetString(OrrinCommon::Variable::PrefsKeyFor("Till Total"), value);
+        PrefsStore::Commit();
+        session.Step();
+    };
+    save("1500");
+    ASSERT_EQ(Outcome(session, "note 'Till Total'\nrestart"), "passed");
+    save("1200");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect variable 'Till Total' 1200", "passed"},
+        {"expect variable 'Till Total' 1201", "Till Total is saved as 1200, not 1201"},
+        {"expect change 'Till Total' -300..0", "passed"},
+        {"expect change 'Till Total' -400..-301", "Till Total has changed by -300, not -400..-301"},
+    };
+    for (const auto& [script, outcome] : cases) EXPECT_THAT(Outcome(session, script), EndsWith(outcome));
+}
+
+TEST_F(PlaytestTest, WaitsForANodeNoLongerThanItMust) {
+    Session session(m_Options);
+    Destroy(Node("Ui/Lid"), 2);
+    EXPECT_EQ(Outcome(session, "wait for Test/Ui/Slot2"), "passed");
+    EXPECT_NEAR(Time::Now(), 2, 3 * kFrameTime);
+}
+
+TEST_F(PlaytestTest, RemoteValuesAndOutagesHoldOverARestart) {
+    Session session(m_Options);
+    ASSERT_EQ(Outcome(session, "remote motto one more cup\noutage Ads\noutage Social\nend outage Social"), "passed");
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(RemoteConfig::Get().GetString("motto", ""), "one more cup");
+        EXPECT_TRUE(Outages::IsDown(OutsideService::Ads));
+        EXPECT_FALSE(Outages::IsDown(OutsideService::Social));
+        session.Restart(0);
+    }
 }
 
 TEST_F(PlaytestTest, ARestartKillsTheGameAndMovesTheClockEitherWay) {

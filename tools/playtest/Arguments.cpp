@@ -12,6 +12,7 @@ namespace Playtest {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kRangeDots = "..";
 
 bool IsBlank(char character) {
     return kBlanks.find(character) != std::string_view::npos;
@@ -94,6 +95,16 @@ double Arguments::Seconds() {
     const double seconds = Number("seconds");
     if (seconds < 0) throw std::invalid_argument("the seconds are negative");
     return seconds;
+}
+
+Range Arguments::NumberRange() {
+    const std::string word = Word("a number or LOW..HIGH");
+    const size_t dots = word.find(kRangeDots);
+    const auto low = Engine::ParseNumber<double>(word.substr(0, dots));
+    const auto high =
+        dots == std::string::npos ? low : Engine::ParseNumber<double>(word.substr(dots + kRangeDots.size()));
+    if (low && high && *low <= *high) return {*low, *high};
+    throw std::invalid_argument(fmt::format("expected a number or LOW..HIGH, found '{}'", word));
 }
 
 std::string_view Arguments::Consume(size_t length, std::string_view what) {

@@ -5,6 +5,14 @@
 
 namespace Playtest {
 
+/// The numbers from one to another, both included.
+struct Range {
+    double low;
+    double high;
+
+    bool Contains(double number) const { return low <= number && number <= high; }
+};
+
 /// The words of one line of a script, taken from left to right. Whatever does not fit throws `std::invalid_argument`.
 class Arguments {
 public:
@@ -25,6 +33,8 @@ public:
     double Number(std::string_view what);
     /// A time that can be played: not negative.
     double Seconds();
+    /// `LOW..HIGH`, or one number for both.
+    Range NumberRange();
 
 private:
     std::string_view Consume(size_t length, std::string_view what);

@@ -13,7 +13,8 @@ namespace Playtest {
 
 using namespace Engine;
 
-Session::Session(HostOptions options) : m_Options(std::move(options)) {
+Session::Session(HostOptions options, Core::BuildSettings settings)
+    : m_Options(std::move(options)), m_Settings(std::move(settings)) {
     Launch();
 }
 
@@ -29,6 +30,10 @@ void Session::Restart(double secondsAway) {
     Launch();
 }
 
+void Session::Arrange(std::function<void()> change) {
+    m_Arrangements.emplace_back(std::move(change))();
+}
+
 std::optional<std::string> Session::Saved(std::string_view key) const {
     for (auto& [savedKey, value] : SettingsFile(m_Options.dataFolder / PrefsStore::kFileName).Read()) {
         if (savedKey == key) return std::move(value);
@@ -42,7 +47,8 @@ void Session::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Session::Launch() {
-    m_Game.emplace(m_Options);
+    m_Game.emplace(m_Options, m_Settings);
+    for (const auto& change : m_Arrangements) change();
     Step();
 }
 

@@ -6,13 +6,19 @@
 #include <fmt/format.h>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Parse.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/Outages.h"
 #include "engine/text/Text.h"
+#include "framework/variables/Variable.h"
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
 
 namespace Playtest {
 namespace {
+
+constexpr double kDefaultPatience = 20;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -33,12 +39,68 @@ double ReadMoveSeconds(Arguments& line) {
     return line.AtEnd() ? Gestures::kMoveSeconds : line.Seconds();
 }
 
+template <class Enum>
+Enum ReadMember(Arguments& line, std::string_view what) {
+    const std::string name = line.Word(fmt::format("a {}", what));
+    const std::optional<Enum> member = Engine::ParseEnum<Enum>(name);
+    if (!member) Fail("there is no {} '{}'", what, name);
+    return *member;
+}
+
+double SavedNumber(const Session& session, const std::string& variable) {
+    const std::optional<std::string> saved = session.Saved(OrrinCommon::Variable::PrefsKeyFor(variable));
+    if (!saved) Fail("the variable {} is not saved", variable);
+    const std::optional<double> number = Engine::ParseNumber<double>(*saved);
+    if (!number) Fail("{} is saved as '{}', which is no number", variable, *saved);
+    return *number;
+}
+
+void ExpectWithin(Range range, double number, const std::string& subject) {
+    if (range.Contains(number)) return;
+    if (range.low == range.high) Fail("{} {}, not {}", subject, number, range.low);
+    Fail("{} {}, not {}..{}", subject, number, range.low, range.high);
+}
+
+Command WaitFor(Arguments& line) {
+    const Target target = ReadNode(line);
+    return [target, seconds = line.AtEnd() ? kDefaultPatience : line.Seconds()](Session& session) {
+        for (int framesLeft = Session::FramesIn(seconds);; --framesLeft) {
+            try {
+                target.TouchPoint();
+                return;
+            } catch (const std::runtime_error& reason) {
+                if (framesLeft == 0) Fail("after {} s, {}", seconds, reason.what());
+            }
+            session.Step();
+        }
+    };
+}
+
 Command Wait(Arguments& line) {
     return [seconds = line.Seconds()](Session& session) { session.Wait(seconds); };
 }
 
 Command Restart(Arguments& line) {
     return [seconds = line.AtEnd() ? 0 : line.Number("seconds")](Session& session) { session.Restart(seconds); };
+}
+
+Command Remote(Arguments& line) {
+    const std::string key = line.Word("a key");
+    const auto answer = [key, value = line.Rest("a value")] {
+        dynamic_cast<Engine::LocalRemoteConfig&>(Engine::RemoteConfig::Get()).Override(key, value);
+    };
+    return [answer](Session& session) { session.Arrange(answer); };
+}
+
+template <void (*Change)(Engine::OutsideService)>
+Command Outage(Arguments& line) {
+    return [service = ReadMember<Engine::OutsideService>(line, "service")](Session& session) {
+        session.Arrange([service] { Change(service); });
+    };
+}
+
+Command Note(Arguments& line) {
+    return [name = line.Word("a variable")](Session& session) { session.Notes()[name] = SavedNumber(session, name); };
 }
 
 Command Screenshot(Arguments& line) {
@@ -90,10 +152,7 @@ Command Type(Arguments& line) {
 }
 
 Command Key(Arguments& line) {
-    const std::string name = line.Word("a key");
-    const std::optional<Engine::Key> key = Engine::ParseEnum<Engine::Key>(name);
-    if (!key) Fail("there is no key '{}'", name);
-    return [key](Session& session) { Gestures(session).Strike(*key); };
+    return [key = ReadMember<Engine::Key>(line, "key")](Session& session) { Gestures(session).Strike(key); };
 }
 
 Command ExpectSaved(Arguments& line) {
@@ -109,6 +168,22 @@ Command ExpectSaved(Arguments& line) {
 Command ExpectUnsaved(Arguments& line) {
     return [key = line.Word("a key")](Session& session) {
         if (const auto saved = session.Saved(key)) Fail("{} is saved, as '{}'", key, *saved);
+    };
+}
+
+Command ExpectVariable(Arguments& line) {
+    const std::string name = line.Word("a variable");
+    return [name, range = line.NumberRange()](Session& session) {
+        ExpectWithin(range, SavedNumber(session, name), name + " is saved as");
+    };
+}
+
+Command ExpectChange(Arguments& line) {
+    const std::string name = line.Word("a variable");
+    return [name, range = line.NumberRange()](Session& session) {
+        const auto note = session.Notes().find(name);
+        if (note == session.Notes().end()) Fail("{} has not been noted", name);
+        ExpectWithin(range, SavedNumber(session, name) - note->second, name + " has changed by");
     };
 }
 
@@ -153,6 +228,7 @@ Command ExpectUnlogged(Arguments& line) {
 }
 
 constexpr auto kVerbs = std::to_array<Verb>({
+    {"wait for", "NODE [SECONDS]", VerbKind::Action, WaitFor},
     {"wait", "SECONDS", VerbKind::Action, Wait},
     {"tap", "TARGET", VerbKind::Action, Tap},
     {"hold", "TARGET SECONDS", VerbKind::Action, Hold},
@@ -164,9 +240,15 @@ constexpr auto kVerbs = std::to_array<Verb>({
     {"type", "TEXT", VerbKind::Action, Type},
     {"key", "NAME", VerbKind::Action, Key},
     {"restart", "[SECONDS]", VerbKind::Action, Restart},
+    {"remote", "KEY VALUE", VerbKind::Action, Remote},
+    {"outage", "SERVICE", VerbKind::Action, Outage<Engine::Outages::Begin>},
+    {"end outage", "SERVICE", VerbKind::Action, Outage<Engine::Outages::End>},
+    {"note", "VARIABLE", VerbKind::Action, Note},
     {"screenshot", "FILE", VerbKind::Screenshot, Screenshot},
     {"expect saved", "KEY [VALUE]", VerbKind::Expectation, ExpectSaved},
     {"expect not saved", "KEY", VerbKind::Expectation, ExpectUnsaved},
+    {"expect variable", "VARIABLE RANGE", VerbKind::Expectation, ExpectVariable},
+    {"expect change", "VARIABLE RANGE", VerbKind::Expectation, ExpectChange},
     {"expect visible", "NODE", VerbKind::Expectation, ExpectVisible},
     {"expect hidden", "NODE", VerbKind::Expectation, ExpectHidden},
     {"expect text", "NODE TEXT", VerbKind::Expectation, ExpectText},

@@ -18,7 +18,7 @@ constexpr uint64_t kDefaultSeed = 1;
 /// 2026-01-15 12:00 UTC.
 constexpr int64_t kDefaultTime = 1'768'478'400'000;
 
-void Play(const std::filesystem::path& file, HostOptions options) {
+void Play(const std::filesystem::path& file, HostOptions options, const Core::BuildSettings& settings) {
     const Playtest::Script script(file);
 
     std::optional<TemporaryFolder> newInstall;
@@ -26,7 +26,7 @@ void Play(const std::filesystem::path& file, HostOptions options) {
     std::optional<Display> display;
     if (script.TakesScreenshots()) options.display = &display.emplace(DisplayOptions{.headless = true});
 
-    Playtest::Session session(options);
+    Playtest::Session session(options, settings);
     script.Play(session);
     fmt::print("{}: passed\n", file.string());
 }
@@ -36,6 +36,7 @@ void Play(const std::filesystem::path& file, HostOptions options) {
 int main(int argc, char** argv) {
     HostOptions options = App::GameOptions();
     options.seed = kDefaultSeed;
+    Core::BuildSettings settings;
     int64_t now = kDefaultTime;
     std::optional<glm::ivec2> screen;
     std::filesystem::path script;
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     line.add_option("--notch", options.screen.unsafe.top, "Leave this much of the screen's top out of the safe area")
         ->option_text("PIXELS")
         ->check(CLI::Range(0, ScreenSetup::kMinHeight / 2));
+    line.add_flag("--debug-scene", settings.loadsDebugScene, "Load the Debug scene, as the debug preset's game does");
     line.add_option("SCRIPT", script, "The script to play")->required()->type_name("");
     line.footer("A script says one of these to a line. A target is slot:N, Scene/Node/Child or x,y.\n" +
                 Playtest::VerbUsage());
@@ -59,6 +61,6 @@ int main(int argc, char** argv) {
             options.screen.width = screen->x;
             options.screen.height = screen->y;
         }
-        Play(script, options);
+        Play(script, options, settings);
     });
 }

@@ -20,6 +20,9 @@ public:
     int32_t GetInt(std::string_view key, int32_t fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
 
+    /// Lets tests and tools answer otherwise than the files do.
+    void Override(const std::string& key, const std::string& value) { m_Values[key] = value; }
+
 private:
     void Apply(const std::filesystem::path& file);
     std::optional<std::string_view> Find(std::string_view key) const;

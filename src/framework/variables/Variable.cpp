@@ -76,6 +76,10 @@ int32_t Variable::NameToHash(std::string_view name) {
     return hash;
 }
 
+std::string Variable::PrefsKeyFor(std::string_view name) {
+    return fmt::format("Variable_{}", NameToHash(name));
+}
+
 void Variable::OnValidate() {
     if (m_BindToPrefsStore && !CanBeBoundToPrefsStore()) {
         Log::Warning("Variable {} is bound to the settings store, which cannot hold its kind", Name());
@@ -85,7 +89,7 @@ void Variable::OnValidate() {
 
 void Variable::OnLoaded() {
     m_Hash = NameToHash(Name());
-    m_PrefsKey = fmt::format("Variable_{}", m_Hash);
+    m_PrefsKey = PrefsKeyFor(Name());
 }
 
 Ref<Variable> Variable::Find(VariableKey key) {

@@ -64,6 +64,8 @@ public:
 
     /// Saves hold this hash in their keys, so it can never change.
     static int32_t NameToHash(std::string_view name);
+    /// The key under which the settings store holds the variable of this name.
+    static std::string PrefsKeyFor(std::string_view name);
 
     /// A nameless variable that is neither registered nor saved.
     template <class T>
