@@ -4,6 +4,8 @@
 #include "shell/analytics/EmberfallWrapper.h"
 #include "shell/analytics/ThirdParty.h"
 #include "shell/developer/ContextMenuManager.h"
+#include "shell/developer/DebugSceneManager.h"
+#include "shell/developer/SandboxManager.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
 #include "shell/layout/AnimatedLayoutGroup.h"
 #include "shell/layout/FlexibleAlignedGridLayoutGroup.h"
@@ -24,7 +26,7 @@ namespace Core {
 
 void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<OrrinTemplateProjects::EmberfallWrapper, ThirdParty>();
-    types.Add<ContextMenu::ContextMenuManager>();
+    types.Add<ContextMenu::ContextMenuManager, Sandbox::SandboxManager, Sandbox::DebugSceneManager>();
     types.Add<UI::LayoutEngine, UI::LayoutObject, UI::LayoutPosition, UI::LayoutFitBetween, UI::LayoutRefresher,
               UI::SafeArea, UI::AnimatedLayoutGroup, UI::AnimatedHorizontalLayoutGroup,
               UI::FlexibleAlignedGridLayoutGroup>();
