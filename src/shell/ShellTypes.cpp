@@ -6,6 +6,7 @@
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/developer/DebugSceneManager.h"
 #include "shell/developer/SandboxManager.h"
+#include "shell/hud/ResourceBarManager.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
 #include "shell/layout/AnimatedLayoutGroup.h"
 #include "shell/layout/FlexibleAlignedGridLayoutGroup.h"
@@ -15,7 +16,14 @@
 #include "shell/layout/LayoutPosition.h"
 #include "shell/layout/LayoutRefresher.h"
 #include "shell/layout/SafeArea.h"
+#include "shell/navigation/NavigationBar.h"
+#include "shell/navigation/SceneTransitionHelper.h"
+#include "shell/navigation/SceneTransitionManager.h"
 #include "shell/popup/Popup.h"
+#include "shell/startup/GameManager.h"
+#include "shell/startup/Initializer.h"
+#include "shell/startup/SplashScreenManager.h"
+#include "shell/startup/VaulticCatalogLoader.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/widgets/OrderCanvasScaler.h"
 #include "shell/widgets/RectTransformSizeToggler.h"
@@ -25,6 +33,11 @@
 namespace Core {
 
 void RegisterShellTypes(Engine::TypeRegistry& types) {
+    types.Add<SplashScreen::SplashScreenManager, GameManager, Initializer, AssetManagement::VaulticCatalogLoader>();
+    types.Add<SceneManagement::SceneTransitionManager, SceneManagement::SceneController,
+              SceneManagement::SceneTransitionHelper, SceneManagement::NavigationButton, NavigationBar,
+              ::Animation::AnimationController>();
+    types.Add<UI::ResourceBarManager>();
     types.Add<OrrinTemplateProjects::EmberfallWrapper, ThirdParty>();
     types.Add<ContextMenu::ContextMenuManager, Sandbox::SandboxManager, Sandbox::DebugSceneManager>();
     types.Add<UI::LayoutEngine, UI::LayoutObject, UI::LayoutPosition, UI::LayoutFitBetween, UI::LayoutRefresher,

@@ -32,6 +32,8 @@ public:
     static void ToggleExit(bool enableExit);
     /// Whether the window stands fully open around this node. Only then does an exit close it.
     static bool IsOpenWith(const SceneNode& content);
+    /// Whether there is a window, and it is anything but closed.
+    static bool IsShowing() { return HasInstance() && I()->m_State != State::Closed; }
 
     State GetState() const { return m_State; }
 
