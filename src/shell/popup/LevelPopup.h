@@ -43,14 +43,14 @@ private:
 
     /// Runs when the window is ready for it, so that a showing which is still closing keeps its looks.
     Ref<SceneNode> SetValues();
-    void AnimateReward(Transform& icon, const Vec3& goal);
+    void AnimateReward();
 
     /// Rewards beyond the last slot are not shown.
     std::vector<Ref<Image>> m_UIRewardImageContainer;
     /// Its node is hidden while there are no rewards.
     Ref<Canvas> m_RewardsCanvas;
     bool m_IsInfo = true;
-    /// These two are for the level-up only.
+    /// The information popup can do without these two.
     Ref<Text> m_LevelText;
     Ref<Button> m_ContinueButton;
 
