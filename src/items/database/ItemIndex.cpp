@@ -1,0 +1,99 @@
+#include "items/database/ItemIndex.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "items/components/ChainMember.h"
+#include "items/templates/WeightedItem.h"
+
+namespace AssetManagement {
+namespace {
+
+int LevelOf(Ref<ItemTemplate> item) {
+    return item->Level();
+}
+
+bool Holds(const Templates& templates, Ref<ItemTemplate> item) {
+    return std::ranges::find(templates, item) != templates.end();
+}
+
+void LogDuplicateIds(const Templates& templates) {
+    std::unordered_map<int, std::vector<std::string>> namesByIds;
+    for (const Ref<ItemTemplate> item : templates) namesByIds[item->id].push_back(item->visibleName);
+
+    for (const Ref<ItemTemplate> item : templates) {
+        const auto names = namesByIds.extract(item->id);
+        if (!names || names.mapped().size() == 1) continue;
+        Log::Message("Duplicate item template id: {} | {}", item->id, fmt::join(names.mapped(), " | "));
+    }
+}
+
+void FlagMaxLevel(const Templates& members) {
+    const auto top = std::ranges::max_element(members, {}, LevelOf);
+    for (const Ref<ItemTemplate> member : members) member->isMaxLevel = member == *top;
+}
+
+}  // namespace
+
+ItemIndex::ItemIndex(const Templates& templates, const Chains& chains) {
+    LogDuplicateIds(templates);
+
+    for (const Ref<ItemTemplate> item : templates) {
+        itemsByIds[item->id] = item;
+        if (item->HasComponent<BoardManagement::ChainMember>()) AddChainMember(item);
+        if (const auto table = item->GetComponent<BoardManagement::IDropTable>()) AddSource(item, *table);
+        if (const auto icon = item->GetComponent<BoardManagement::IItemIcon>())
+            itemIconsByIds[item->id] = icon->GetIcon();
+    }
+
+    SortByLevel(m_Sources);
+    for (auto& [chain, members] : itemsByChains) {
+        SortByLevel(members);
+        FlagMaxLevel(members);
+    }
+    for (const Ref<ItemChain> chain : chains) AddListedChain(chain);
+}
+
+Templates ItemIndex::SourcesOf(Ref<ItemTemplate> item) const {
+    Templates sources = m_Sources;
+    std::erase_if(sources, [&](Ref<ItemTemplate> source) { return !Holds(itemsOfSource.at(source), item); });
+    return sources;
+}
+
+void ItemIndex::AddChainMember(Ref<ItemTemplate> item) {
+    const Ref<ItemChain> chain = item->Chain();
+    chainsByItems[item] = chain;
+    itemsByChains[chain].push_back(item);
+}
+
+void ItemIndex::AddSource(Ref<ItemTemplate> source, const BoardManagement::IDropTable& table) {
+    Templates& drops = itemsOfSource[source] = {};
+    for (const BoardManagement::WeightedItem& entry : table.DropTable()) drops.push_back(entry.item->Template());
+
+    if (!chainsByItems.contains(source)) return;
+    m_Sources.push_back(source);
+    sourceChains.insert(source->Chain()->id);
+}
+
+void ItemIndex::AddListedChain(Ref<ItemChain> chain) {
+    constexpr int kLevelOfEmptyChain = -1;
+    const Templates& members = itemsByChains[chain];
+    chainsByIds[chain->id] = chain;
+    chainMaxLevels[chain->id] = members.empty() ? kLevelOfEmptyChain : members.back()->Level();
+
+    Templates& sources = sourcesOfChain[chain];
+    for (const Ref<ItemTemplate> member : members) {
+        for (const Ref<ItemTemplate> source : SourcesOf(member)) {
+            if (!Holds(sources, source)) sources.push_back(source);
+        }
+    }
+}
+
+void SortByLevel(Templates& templates) {
+    std::ranges::stable_sort(templates, {}, LevelOf);
+}
+
+}  // namespace AssetManagement
