@@ -1,6 +1,9 @@
 #include "shell/ShellTypes.h"
 
 #include "engine/content/TypeInfo.h"
+#include "shell/ads/AdManager.h"
+#include "shell/ads/BannerStrip.h"
+#include "shell/ads/RewardedButton.h"
 #include "shell/analytics/EmberfallWrapper.h"
 #include "shell/analytics/ThirdParty.h"
 #include "shell/developer/ContextMenuManager.h"
@@ -38,6 +41,8 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
               SceneManagement::SceneTransitionHelper, SceneManagement::NavigationButton, NavigationBar,
               ::Animation::AnimationController>();
     types.Add<UI::ResourceBarManager>();
+    types.Add<Advertisement::AdManager, Advertisement::RewardedButton, Advertisement::BannerBGEnabler,
+              Advertisement::BannerResizer>();
     types.Add<OrrinTemplateProjects::EmberfallWrapper, ThirdParty>();
     types.Add<ContextMenu::ContextMenuManager, Sandbox::SandboxManager, Sandbox::DebugSceneManager>();
     types.Add<UI::LayoutEngine, UI::LayoutObject, UI::LayoutPosition, UI::LayoutFitBetween, UI::LayoutRefresher,

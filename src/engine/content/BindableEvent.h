@@ -62,6 +62,11 @@ public:
         for (const auto& listener : m_Listeners) listener->isRemoved |= listener->identity == handler;
     }
 
+    /// The wired calls stay.
+    void RemoveAllListeners() {
+        for (const auto& listener : m_Listeners) listener->isRemoved = true;
+    }
+
     void Invoke(const Value&... value) {
         const void* carried = nullptr;
         ((carried = &value), ...);
