@@ -7,6 +7,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "framework/helpers/RequireFields.h"
 #include "framework/helpers/SceneNodeExtensions.h"
 
 namespace ContextMenu {
@@ -46,9 +47,7 @@ void ContextMenuManager::Close() {
 }
 
 void ContextMenuManager::OnValidate() {
-    if (!m_ButtonBlueprint || !m_Container || !m_Canvas) {
-        throw std::invalid_argument("it needs a buttonBlueprint, a container and a canvas");
-    }
+    RequireFields({{"buttonBlueprint", m_ButtonBlueprint}, {"container", m_Container}, {"canvas", m_Canvas}});
     if (!m_ButtonBlueprint->GetComponent<Image>() ||
         !m_ButtonBlueprint->GetComponentInChildren<Text>(Inactive::Include) ||
         !m_ButtonBlueprint->GetComponentInChildren<Button>(Inactive::Include)) {

@@ -1,11 +1,10 @@
 #include "shell/developer/DebugSceneManager.h"
 
-#include <algorithm>
-#include <functional>
 #include <stdexcept>
 
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
+#include "framework/helpers/RequireFields.h"
 #include "shell/developer/ContextMenuManager.h"
 
 namespace Sandbox {
@@ -29,9 +28,9 @@ void DebugSceneManager::Describe(TypeInfo<DebugSceneManager>& type) {
 }
 
 void DebugSceneManager::OnValidate() {
-    if (!m_DisableSandboxModeEvent) throw std::invalid_argument("it needs a DisableSandboxModeEvent");
-    if (m_Names.size() != m_ActionPopulatorEvents.size() ||
-        std::ranges::any_of(m_ActionPopulatorEvents, std::logical_not())) {
+    RequireFields(
+        {{"DisableSandboxModeEvent", m_DisableSandboxModeEvent}, {"ActionPopulatorEvents", m_ActionPopulatorEvents}});
+    if (m_Names.size() != m_ActionPopulatorEvents.size()) {
         throw std::invalid_argument("it needs one of ActionPopulatorEvents for each of Names");
     }
 }

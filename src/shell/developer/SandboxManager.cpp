@@ -10,6 +10,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
 #include "events/accessors/Level.h"
+#include "framework/helpers/RequireFields.h"
 #include "shell/BuildSettings.h"
 #include "shell/analytics/Analytics.h"
 #include "shell/developer/ContextMenuManager.h"
@@ -57,10 +58,10 @@ void SandboxManager::Describe(TypeInfo<SandboxManager>& type) {
 }
 
 void SandboxManager::OnValidate() {
-    if (m_ClickOrder.empty() || !m_PasswordRoot || !m_InputField || !m_DisableSandboxModeEvent) {
-        throw std::invalid_argument(
-            "it needs a clickOrder, a passwordRoot, an inputField and a DisableSandboxModeEvent");
-    }
+    RequireFields({{"passwordRoot", m_PasswordRoot},
+                   {"inputField", m_InputField},
+                   {"DisableSandboxModeEvent", m_DisableSandboxModeEvent}});
+    if (m_ClickOrder.empty()) throw std::invalid_argument("its clickOrder is empty");
 }
 
 void SandboxManager::OnStart() {
