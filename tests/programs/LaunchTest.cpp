@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
+#include "engine/core/Files.h"
+#include "engine/graphics/ImageCodec.h"
 #include "engine/storage/DataFolderLock.h"
 #include "support/VirtualDesktop.h"
 
@@ -8,6 +10,22 @@ namespace Testing {
 namespace {
 
 using testing::HasSubstr;
+
+/// The share of a picture's pixels that look like those of another which is twice as wide and twice as high.
+float Likeness(const Engine::Bitmap& small, const Engine::Bitmap& large) {
+    constexpr float kTolerance = 0.08F;
+    constexpr int kStride = 7;
+    float alike = 0;
+    float compared = 0;
+    for (int y = 0; y < small.height; y += kStride) {
+        for (int x = 0; x < small.width; x += kStride, ++compared) {
+            const Engine::Color one = small.At(x, y);
+            const Engine::Color other = large.At(2 * x, 2 * y);
+            if (glm::length(Engine::Vec3(one.r - other.r, one.g - other.g, one.b - other.b)) < kTolerance) ++alike;
+        }
+    }
+    return alike / compared;
+}
 
 TEST(LaunchTest, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
     const std::tuple<std::string, int, std::string> cases[] = {
@@ -59,6 +77,25 @@ TEST(LaunchTest, WithoutOptionsOrSoundItFitsTheDesktopAndSavesInTheUsersFolder) 
     EXPECT_THAT(desktop.Do("search --name Demitasse getwindowgeometry"), HasSubstr("360x640"));
     EXPECT_ANY_THROW(Engine::DataFolderLock(home.Path() / "Demitasse"));
     EXPECT_EQ(game.Terminate(), 0) << game.Output();
+}
+
+TEST(LaunchTest, ReachesTheBoard) {
+    // Leaves room for edges, and for what moves or is dealt at random.
+    constexpr float kSamePicture = 0.75F;
+
+    const TemporaryFolder folder;
+    folder.Write("board.play", "wait 8\nexpect visible Board/Screen\nscreenshot board.png");
+    Process rehearsal({kNoLeakCheck, Program("playtest"), folder.Path() / "board.play"});
+    ASSERT_EQ(rehearsal.ExitCode(), 0) << rehearsal.Output();
+    const Engine::Bitmap board =
+        Engine::DecodeImage(Engine::ReadFile(rehearsal.WorkingDirectory() / "board.png").value());
+
+    const VirtualDesktop desktop(540, 960);
+    Process game(desktop.Command({kNoLeakCheck, Program("demitasse"), "--data-dir", "saves", "--window", "540x960"}));
+    EXPECT_TRUE(Eventually([&] { return !game.IsRunning() || Likeness(desktop.Pixels(), board) > kSamePicture; }));
+    ASSERT_TRUE(game.IsRunning()) << game.Output();
+    EXPECT_EQ(game.Terminate(), 0);
+    EXPECT_THAT(game.Output(), Not(AnyOf(HasSubstr("error:"), HasSubstr("exception:"))));
 }
 
 }  // namespace
