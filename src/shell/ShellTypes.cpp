@@ -9,6 +9,8 @@
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/developer/DebugSceneManager.h"
 #include "shell/developer/SandboxManager.h"
+#include "shell/feedback/HapticManager.h"
+#include "shell/feedback/SoundManager.h"
 #include "shell/hud/ResourceBarManager.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
 #include "shell/layout/AnimatedLayoutGroup.h"
@@ -51,6 +53,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UI::ToggleMenu, UI::SkelvaneAnimation, UI::OrderCanvasScaler, UI::RectTransformSizeToggler>();
     types.Add<Tutorials::Tutorial>();
     types.Add<OrrinTemplateProjects::UI::Popup>();
+    types.Add<HapticManager, Sounds::Sound, Sounds::SoundManager>();
 }
 
 }  // namespace Core
