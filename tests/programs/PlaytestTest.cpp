@@ -103,6 +103,7 @@ TEST_F(PlaytestTest, FailsWithTheLineAndTheReason) {
         {"release\nwait -1", "2: the seconds are negative"},
         {"release\ntap slot:x", "2: expected slot:N, Scene/Node or x,y, found 'slot:x'"},
         {"release\noutage Water", "2: there is no service 'Water'"},
+        {"release\nset Level high", "2: expected a whole number, found 'high'"},
         {"release\nexpect variable Gold 5..4", "2: expected a number or LOW..HIGH, found '5..4'"},
         {"release\ntap 1,1 2,2", "2: '2,2' is more than this verb takes"},
     };

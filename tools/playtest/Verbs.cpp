@@ -10,7 +10,7 @@
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Outages.h"
 #include "engine/text/Text.h"
-#include "framework/variables/Variable.h"
+#include "framework/variables/VariableKinds.h"
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
@@ -96,6 +96,18 @@ template <void (*Change)(Engine::OutsideService)>
 Command Outage(Arguments& line) {
     return [service = ReadMember<Engine::OutsideService>(line, "service")](Session& session) {
         session.Arrange([service] { Change(service); });
+    };
+}
+
+Command Set(Arguments& line) {
+    const std::string name = line.Word("a variable");
+    const std::string text = line.Word("a whole number");
+    const std::optional<int> value = Engine::ParseNumber<int>(text);
+    if (!value) Fail("expected a whole number, found '{}'", text);
+    return [name, value = *value](Session&) {
+        const auto variable = OrrinCommon::Var::Get<OrrinCommon::IntVariable>(name, true);
+        if (!variable) Fail("there is no variable {}", name);
+        variable->SetValue(value);
     };
 }
 
@@ -243,6 +255,7 @@ constexpr auto kVerbs = std::to_array<Verb>({
     {"remote", "KEY VALUE", VerbKind::Action, Remote},
     {"outage", "SERVICE", VerbKind::Action, Outage<Engine::Outages::Begin>},
     {"end outage", "SERVICE", VerbKind::Action, Outage<Engine::Outages::End>},
+    {"set", "VARIABLE NUMBER", VerbKind::Action, Set},
     {"note", "VARIABLE", VerbKind::Action, Note},
     {"screenshot", "FILE", VerbKind::Screenshot, Screenshot},
     {"expect saved", "KEY [VALUE]", VerbKind::Expectation, ExpectSaved},
