@@ -11,6 +11,7 @@
 #include "shell/developer/SandboxManager.h"
 #include "shell/feedback/HapticManager.h"
 #include "shell/feedback/SoundManager.h"
+#include "shell/helpers/TestSquashAndStretch.h"
 #include "shell/hud/ResourceBarManager.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
 #include "shell/layout/AnimatedLayoutGroup.h"
@@ -29,6 +30,7 @@
 #include "shell/startup/Initializer.h"
 #include "shell/startup/SplashScreenManager.h"
 #include "shell/startup/VaulticCatalogLoader.h"
+#include "shell/time/TimeManager.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/widgets/OrderCanvasScaler.h"
 #include "shell/widgets/RectTransformSizeToggler.h"
@@ -54,6 +56,8 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<Tutorials::Tutorial>();
     types.Add<OrrinTemplateProjects::UI::Popup>();
     types.Add<HapticManager, Sounds::Sound, Sounds::SoundManager>();
+    types.Add<TimeManagement::TimeManager>();
+    types.Add<Utility::TestSquashAndStretch>();
 }
 
 }  // namespace Core
