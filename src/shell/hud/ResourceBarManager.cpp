@@ -38,10 +38,10 @@ void ResourceBarManager::Describe(TypeInfo<ResourceBarManager>& type) {
 
 template <class Behaviour, class Content>
 void ResourceBarManager::ShowPopup(Content content) {
-    if (m_PopupEnabled) return;
+    // A request that nobody answered leaves the flag set, with no exit to come.
+    if (m_PopupEnabled && OrrinTemplateProjects::UI::Popup::IsShowing()) return;
+    m_PopupEnabled = true;
     Shop::ShowPopupEvent<Behaviour>::Get(std::move(content)).SendGlobal();
-    // If nobody answered, no exit will come to clear it.
-    m_PopupEnabled = OrrinTemplateProjects::UI::Popup::IsShowing();
 }
 
 void ResourceBarManager::ShowResourcePopup(ResourceType type) {

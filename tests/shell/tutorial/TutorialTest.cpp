@@ -3,6 +3,7 @@
 #include "engine/text/Utf8.h"
 #include "shell/ShellTest.h"
 #include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialOverlay.h"
 
 namespace Tutorials {
 namespace {
@@ -26,18 +27,8 @@ protected:
     - {name: Floor, rect: {anchor: fill}, components: [Image]}
     - {name: A, rect: {position: [-270, 540], size: 100}, components: [Image, Slot]}
     - {name: B, rect: {position: [270, 540], size: 100}, components: [Image, Slot]}
-- name: Overlay
-  components:
-    - Canvas: {sortingOrder: 60}
-    - GraphicRaycaster
-    - CanvasGroup
-    - Tutorial: {m_Canvas: ., m_CanvasGroup: ., m_HandImage: ./Hand, m_FocusMaterial: Spotlight,
-                 m_BubbleTransform: ./Bubble, m_BubbleText: ./Bubble}
-  children:
-    - {name: Darkness, rect: {anchor: fill}, components: [Image]}
-    - {name: Bubble, components: [Text]}
-    - {name: Hand, components: [Image: {raycastTarget: false}]}
 )");
+        AddScene(Testing::kTutorialOverlay, "Shared");
         Tutorial::SetBoardSlots({Get<Slot>("Board/A"), Get<Slot>("Board/B")});
     }
 
