@@ -1,12 +1,12 @@
 #include "shell/popup/Popup.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/layout/LinearLayoutGroup.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/helpers/RequireFields.h"
 #include "framework/helpers/ValueCopies.h"
 #include "framework/steps/Conditional.h"
 
@@ -50,10 +50,15 @@ void Popup::Describe(TypeInfo<Popup>& type) {
 }
 
 void Popup::OnValidate() {
-    if (!m_Canvas || !m_Panel || !m_BackgroundImage || !m_PopupBgImage || !m_ContentContainer ||
-        !m_ContentContainerLayoutGroup || !m_ExitButton || !m_BackgroundEventTrigger || !m_Shield) {
-        throw std::invalid_argument("it needs every one of its fields but debugContent");
-    }
+    RequireFields({{"m_Canvas", m_Canvas},
+                   {"m_Panel", m_Panel},
+                   {"m_BackgroundImage", m_BackgroundImage},
+                   {"m_PopupBgImage", m_PopupBgImage},
+                   {"m_ContentContainer", m_ContentContainer},
+                   {"m_ContentContainerLayoutGroup", m_ContentContainerLayoutGroup},
+                   {"m_ExitButton", m_ExitButton},
+                   {"m_BackgroundEventTrigger", m_BackgroundEventTrigger},
+                   {"m_Shield", m_Shield}});
 }
 
 void Popup::OnCreate() {

@@ -1,10 +1,9 @@
 #include "shell/tutorial/Tutorial.h"
 
-#include <stdexcept>
-
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/device/Screen.h"
+#include "framework/helpers/RequireFields.h"
 #include "framework/steps/Conditional.h"
 
 namespace Tutorials {
@@ -72,9 +71,12 @@ void Tutorial::Describe(TypeInfo<Tutorial>& type) {
 }
 
 void Tutorial::OnValidate() {
-    if (!m_Canvas || !m_CanvasGroup || !m_HandImage || !m_FocusMaterial || !m_BubbleTransform || !m_BubbleText) {
-        throw std::invalid_argument("it needs its canvas and group, the hand, the material, and the bubble and text");
-    }
+    RequireFields({{"m_Canvas", m_Canvas},
+                   {"m_CanvasGroup", m_CanvasGroup},
+                   {"m_HandImage", m_HandImage},
+                   {"m_FocusMaterial", m_FocusMaterial},
+                   {"m_BubbleTransform", m_BubbleTransform},
+                   {"m_BubbleText", m_BubbleText}});
 }
 
 void Tutorial::OnCreate() {
