@@ -11,6 +11,7 @@
 #include "shell/developer/SandboxManager.h"
 #include "shell/feedback/HapticManager.h"
 #include "shell/feedback/SoundManager.h"
+#include "shell/flights/ItemAnimator.h"
 #include "shell/helpers/TestSquashAndStretch.h"
 #include "shell/hud/ResourceBarManager.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
@@ -25,6 +26,7 @@
 #include "shell/navigation/NavigationBar.h"
 #include "shell/navigation/SceneTransitionHelper.h"
 #include "shell/navigation/SceneTransitionManager.h"
+#include "shell/popup/LevelPopup.h"
 #include "shell/popup/Popup.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/Initializer.h"
@@ -54,10 +56,11 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
               UI::FlexibleAlignedGridLayoutGroup>();
     types.Add<UI::ToggleMenu, UI::SkelvaneAnimation, UI::OrderCanvasScaler, UI::RectTransformSizeToggler>();
     types.Add<Tutorials::Tutorial>();
-    types.Add<OrrinTemplateProjects::UI::Popup>();
+    types.Add<OrrinTemplateProjects::UI::Popup, UI::LevelPopup>();
     types.Add<HapticManager, Sounds::Sound, Sounds::SoundManager>();
     types.Add<TimeManagement::TimeManager>();
     types.Add<Utility::TestSquashAndStretch>();
+    types.Add<Shop::ItemAnimator>();
 }
 
 }  // namespace Core
