@@ -13,6 +13,9 @@ public:
     /// True throughout the very first launch, and never again.
     bool IsNewUser() const { return m_IsNewUser; }
 
+    /// Ahead of the game clock: restoring the variables after that has started would undo the time spent away.
+    int ExecutionOrder() const override { return kModuleExecutionOrder; }
+
 private:
     void OnCreate() override;
 

@@ -12,6 +12,7 @@
 #include "shell/navigation/SceneTransitionManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/VaulticUtility.h"
+#include "shell/time/TimeManager.h"
 
 namespace Core {
 namespace {
@@ -97,6 +98,17 @@ TEST_F(StartupTest, OnlyTheFirstGameManagerSetsTheDeviceUpAndTakesADispatcherAwa
     EXPECT_FALSE(Input::MultiTouchEnabled());
     EXPECT_EQ(InputDispatcher::Current()->Name(), "Input1");
     EXPECT_EQ(Node("First").GetScene()->Name(), "Kept");
+}
+
+TEST_F(StartupTest, RestoringTheVariablesDoesNotUndoTheTimeSpentAway) {
+    constexpr int64_t kTenMinutes = 600'000;
+    for (const int64_t launch : {kLaunchTime, kLaunchTime + kTenMinutes}) {
+        m_Options.unixMilliseconds = launch;
+        Relaunch();
+        AddScene("[{name: Manager, components: [GameManager]}, {name: Clock, components: [TimeManager]}]");
+        Play(1.5);
+    }
+    EXPECT_GE(TimeManagement::TimeManager::GetTime(), kTenMinutes);
 }
 
 TEST_F(StartupTest, TheLoaderBringsInTheScenesBehindAnOverlayThatOutlivesIt) {
