@@ -7,16 +7,34 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
+#include "engine/graphics/Display.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/tasks/WorkerPool.h"
 
 namespace Engine {
+namespace {
+
+Bitmap Decode(const std::filesystem::path& file, ImageSize size) {
+    try {
+        Bitmap pixels = DecodeImage(ReadFile(file).value_or(""));
+        if (pixels.width != size.width || pixels.height != size.height)
+            throw ImageError("The image has changed its size");
+        return pixels;
+    } catch (const ImageError& error) {
+        throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<Texture> Texture::Load(std::string_view path) {
     const auto file = ContentFolder::Get().FindBuilt("textures", path, ".png");
     if (!file) return nullptr;
     const std::optional<ImageSize> size = ReadImageSize(*file);
     if (!size) throw ContentError(file->string() + ": the file is no image");
-    return std::unique_ptr<Texture>(new Texture(*file, size->width, size->height));
+    std::unique_ptr<Texture> texture(new Texture(*file, size->width, size->height));
+    if (Display::Attached()) texture->DecodeAhead();
+    return texture;
 }
 
 Texture::Texture(Bitmap pixels) {
@@ -54,14 +72,15 @@ void Texture::SetPixels(int x, int y, const Bitmap& part) {
     m_Changed = {hadChanged ? std::min(m_Changed.first, y) : y, std::max(m_Changed.end, y + part.height)};
 }
 
+void Texture::DecodeAhead() {
+    const auto task = std::make_shared<std::packaged_task<Bitmap()>>(
+        [file = m_File, size = ImageSize{Width(), Height()}] { return Decode(file, size); });
+    m_DecodedAhead = task->get_future();
+    WorkerPool::Get().Queue([task](const std::stop_token& /*stop*/) { (*task)(); });
+}
+
 Bitmap Texture::ReadFromFile() const {
-    try {
-        Bitmap pixels = DecodeImage(ReadFile(m_File).value_or(""));
-        if (pixels.width != Width() || pixels.height != Height()) throw ImageError("The image has changed its size");
-        return pixels;
-    } catch (const ImageError& error) {
-        throw ContentError(fmt::format("{}: {}", m_File.string(), error.what()));
-    }
+    return m_DecodedAhead.valid() ? m_DecodedAhead.get() : Decode(m_File, {Width(), Height()});
 }
 
 Bitmap Texture::CopyRows(Rows rows) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -14,7 +15,8 @@ namespace Engine {
 /// It works with drawing off too: nothing goes to the graphics device before it is first drawn.
 class Texture : public Asset {
 public:
-    /// The built file textures/`path`.png, which is not decoded before its pixels are needed.
+    /// The built file textures/`path`.png, which a worker begins to decode at once so that no frame has to. With
+    /// drawing off it is not decoded before its pixels are asked for.
     static std::unique_ptr<Texture> Load(std::string_view path);
 
     explicit Texture(Bitmap pixels);
@@ -42,11 +44,14 @@ private:
     Texture(std::filesystem::path file, int width, int height);
 
     bool IsInMemory() const { return !m_Pixels.bytes.empty(); }
+    void DecodeAhead();
     Bitmap ReadFromFile() const;
     /// Leaves a texture that is still in its file there.
     Bitmap CopyRows(Rows rows) const;
 
     std::filesystem::path m_File;
+    /// Valid from the load until the file's pixels are first needed.
+    mutable std::future<Bitmap> m_DecodedAhead;
     /// Has no bytes until somebody asks for those of the file.
     mutable Bitmap m_Pixels;
     /// What the graphics device has not been given yet.
