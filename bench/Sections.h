@@ -9,5 +9,6 @@ class Report;
 void MeasureEngine(Report& report);
 void MeasureFramework(Report& report);
 void MeasureEvents(Report& report);
+void MeasureShell(Report& report);
 
 }  // namespace Bench

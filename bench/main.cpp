@@ -1,11 +1,15 @@
+#include "Launch.h"
 #include "Report.h"
 #include "Sections.h"
 
 /// Always succeeds: a figure that depends on the machine must not fail a build.
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == Bench::kLaunchOption) return Bench::PlayTimedLaunch();
+
     Bench::Report report;
     report.Section("Engine", Bench::MeasureEngine);
     report.Section("Framework", Bench::MeasureFramework);
     report.Section("Events", Bench::MeasureEvents);
+    report.Section("Shell", Bench::MeasureShell);
     report.PrintScore();
 }

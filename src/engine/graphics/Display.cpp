@@ -20,6 +20,10 @@ struct Attachment {
     Display* display = nullptr;
 };
 
+bool IsOffscreen() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver;
+}
+
 [[noreturn]] void FailWithoutDesktop(std::string_view detail) {
     throw DisplayError(fmt::format(
         "There is no display to open a window on ({}). Start the game from a desktop, where DISPLAY or WAYLAND_DISPLAY "
@@ -51,7 +55,7 @@ public:
         if (!hasStarted) FailWithoutDesktop(SDL_GetError());
 
         // Left to itself, SDL quietly settles for a window that nobody can see.
-        if (!isDriverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver) {
+        if (!isDriverChosen && IsOffscreen()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             FailWithoutDesktop("no window system answers");
         }
@@ -132,6 +136,8 @@ void Display::Present(const DrawList& list, Vec2 screenSize, const Color& backgr
     SDL_GL_GetDrawableSize(m_Device->window.get(), &pixels.x, &pixels.y);
     m_Device->renderer.Draw(list, screenSize, background, Letterbox(pixels, screenSize));
     SDL_GL_SwapWindow(m_Device->window.get());
+    // Swapping a window that is only memory does nothing, and the driver would let the frames pile up undrawn.
+    if (IsOffscreen()) glFinish();
 }
 
 Bitmap Display::Capture(const DrawList& list, int width, int height, const Color& background) {
