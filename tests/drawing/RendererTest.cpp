@@ -171,6 +171,19 @@ vec4 Shade() { return screenUv.y < _Fill ? Painted() * _Tint : vec4(0.0); })");
     EXPECT_EQ(PixelAt(Capture(), 40, 63), kGreen);
 }
 
+TEST_P(RendererTest, AShaderKnowsItsPlaceInEachQuad) {
+    WriteContent("shaders/corners.frag", "vec4 Shade() { return vec4(step(0.5, quadUv), 0.0, 1.0); }");
+    m_List.SetMaterial(&Resources::Create<Material>(Resources::Load<Shader>("corners")));
+    for (const float left : {0, 32}) m_List.AddRect({left, 0, 32, kSide}, {}, {});
+
+    const Bitmap shot = Capture();
+    for (const int left : {0, 32}) {
+        EXPECT_EQ(PixelAt(shot, left + 15, 31), Color::Black());
+        EXPECT_EQ(PixelAt(shot, left + 16, 31), kRed);
+        EXPECT_EQ(PixelAt(shot, left + 15, 32), kGreen);
+    }
+}
+
 TEST_P(RendererTest, AFaultyShaderIsReportedWithFileAndLine) {
     WriteContent("shaders/typo.frag", "vec4 Shade() {\n    vec4 color = Painted();\n    return colour;\n}\n");
     WriteContent("shaders/empty.frag", "");

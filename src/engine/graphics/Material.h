@@ -34,10 +34,19 @@ public:
     Vec4 GetVector(PropertyId property) const;
     void SetVector(PropertyId property, const Vec4& value);
 
+    /// A placement, turned about its origin as far as the spin and the wiggle have got by now. Only the drawing turns:
+    /// layout and hit testing know nothing of it.
+    Mat4 Animate(const Mat4& placement) const;
+
 private:
     Ref<Shader> m_Shader;
     std::map<PropertyId, float> m_Floats;
     std::map<PropertyId, Vec4> m_Vectors;
+    /// Radians a second, anticlockwise.
+    float m_Spin = 0;
+    /// Degrees to either side, and the seconds that it takes there and back.
+    float m_Wiggle = 0;
+    float m_WigglePeriod = 1;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ namespace Engine {
 ///
 ///     vec4 Painted()   what the plain shader would show: the texture times the quad's colour
 ///     vec2 uv          the texture coordinates
+///     vec2 quadUv      the place in the quad, from (0, 0) at its bottom-left to (1, 1)
 ///     vec2 screenUv    the place on the screen, from (0, 0) at the bottom-left to (1, 1)
 ///
 /// Colours are premultiplied by their alpha, so `Painted() * 0.5` is half as opaque. Its own uniforms are the

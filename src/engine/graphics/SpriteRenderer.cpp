@@ -23,7 +23,8 @@ void SpriteRenderer::Draw(DrawList& list, const Mat4& worldToScreen) const {
     const Transform& transform = GetTransform();
     const Vec2 size = sprite->Size() * Vec2(m_FlipX ? -1 : 1, 1);
     const Vec2 corner = -size * transform.Pivot();
-    list.SetTransform(worldToScreen * transform.LocalToWorld());
+    const Mat4 localToScreen = worldToScreen * transform.LocalToWorld();
+    list.SetTransform(m_Material ? m_Material->Animate(localToScreen) : localToScreen);
     list.SetMaterial(m_Material.Get());
     list.AddRect({corner.x, corner.y, size.x, size.y}, sprite->Uv(), {texture, m_Color});
 }

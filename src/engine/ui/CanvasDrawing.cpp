@@ -23,9 +23,10 @@ void DrawGraphic(Graphic& graphic, const DrawStyle& style, DrawList& list) {
 
     Mat4 localToScreen = graphic.GetTransform().LocalToWorld();
     localToScreen[3] += Vec4(style.offset, 0, 0);
-    list.SetTransform(localToScreen);
+    const Material* material = graphic.GetMaterial().Get();
+    list.SetTransform(material ? material->Animate(localToScreen) : localToScreen);
     list.SetClip(graphic.Maskable() ? style.clip : std::nullopt);
-    list.SetMaterial(graphic.GetMaterial().Get());
+    list.SetMaterial(material);
     list.SetMuted(style.isMuted);
     Guarded([&] { graphic.Draw(list, color); });
 }

@@ -29,6 +29,8 @@ public:
     /// The components are shared with the collection that they come from.
     explicit ItemInstance(Ref<ItemTemplate> itemTemplate, ComponentCollection components = {})
         : m_Template(itemTemplate), m_Components(std::move(components)) {}
+    ItemInstance(const ItemInstance&) = delete;
+    ItemInstance& operator=(const ItemInstance&) = delete;
 
     /// The private copy while it is live, which is gone once the frame of its disposal has ended.
     Ref<ItemTemplate> Template() const { return m_PrivateTemplate ? m_PrivateTemplate : m_Template; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +99,24 @@ TEST_F(ImageTest, AsksLayoutForItsSpritesSizeUnlessSomethingElseHasAWish) {
     Get<Image>("Icon").SetSprite(m_Sprite);
     Step();
     EXPECT_EQ(Node("Icon").GetTransform().Size(), Vec2(64, 5));
+}
+
+TEST_F(ImageTest, ItsMaterialTurnsItAboutItsPivot) {
+    // Each makes a quarter turn in a quarter of a second.
+    for (const std::string motion : {"spin: 6.283185", "wiggle: 90, wigglePeriod: 1"}) {
+        WriteContent("data/Turning.yaml", "Material: {" + motion + "}");
+        Relaunch();
+        AddScene(R"([{name: Screen, components: [Canvas], children: [
+            {name: It, rect: {pivot: [0, 0], size: [200, 100]}, components: [Image: {material: Turning}]}]}])");
+        Play(0.25);
+
+        DrawList list;
+        DrawCanvases(list);
+        const Vec2 pivot = Node("Screen/It").GetTransform().LocalToWorld()[3];
+        const Vec2 farCorner = list.Quads().at(0).corners[2] - pivot;
+        EXPECT_NEAR(farCorner.x, -100, 0.1) << motion;
+        EXPECT_NEAR(farCorner.y, 200, 0.1) << motion;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ layout(location = 3) in vec2 slotAndEdge;
 layout(location = 4) in float muting;
 uniform vec2 engineScreenSize;
 out vec2 uv;
+out vec2 quadUv;
 out vec2 screenUv;
 flat out vec4 engineColor;
 flat out int engineSlot;
@@ -31,6 +32,8 @@ flat out int engineMuting;
 
 void main() {
     uv = cornerUv;
+    int corner = gl_VertexID % 4;
+    quadUv = vec2(corner >= 2, corner == 1 || corner == 2);
     screenUv = position / engineScreenSize;
     engineColor = vec4(color.rgb * color.a, color.a);
     engineSlot = int(slotAndEdge.x);
@@ -44,6 +47,7 @@ void main() {
 constexpr std::string_view kPrelude = R"(
 precision highp float;
 in vec2 uv;
+in vec2 quadUv;
 in vec2 screenUv;
 flat in vec4 engineColor;
 flat in int engineSlot;
