@@ -1,13 +1,11 @@
 #include <cstdint>
 #include <stdexcept>
-#include <string>
 
 #include "Launch.h"
 #include "Measure.h"
 #include "Report.h"
 #include "Sections.h"
 #include "Stage.h"
-#include "engine/storage/PrefsStore.h"
 #include "shell/navigation/SceneTransitionManager.h"
 
 namespace Bench {
@@ -32,7 +30,7 @@ void MeasureLaunch(Report& report) {
 void MeasureIdleBoard(Report& report) {
     // Past all that starts late, the advertising last.
     constexpr double kWarmUpSeconds = 15;
-    constexpr int kFrames = 600;
+    constexpr double kIdleSeconds = 10;
 
     Stage stage;
     stage.Play(kWarmUpSeconds);
@@ -40,16 +38,10 @@ void MeasureIdleBoard(Report& report) {
         throw std::runtime_error("the game did not reach the board");
     }
 
-    const auto lastClockSave = [] { return PrefsStore::GetString("LastKnownUnixTime"); };
-    int64_t allocations = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const std::string before = lastClockSave();
-        const int64_t inFrame = Allocations([&stage] { stage.Frame(); });
-        if (lastClockSave() == before) allocations += inFrame;
-    }
+    const int64_t allocations = Allocations([&stage] { stage.Play(kIdleSeconds); });
     report.Under("Idle board: a frame", CpuMilliseconds([&stage] { stage.Frame(); }), 0.5, "ms");
     report.AtMost("Idle board: draw calls", stage.Frame().DrawCallCount(), 20);
-    report.AtMost("Idle board, 600 frames but clock saves: allocations", allocations, 0);
+    report.AtMost("Idle board, 600 frames: allocations", allocations, 0);
 }
 
 }  // namespace

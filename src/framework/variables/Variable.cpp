@@ -89,7 +89,7 @@ void Variable::OnValidate() {
 
 void Variable::OnLoaded() {
     m_Hash = NameToHash(Name());
-    m_PrefsKey = PrefsKeyFor(Name());
+    m_Stored.first = PrefsKeyFor(Name());
 }
 
 Ref<Variable> Variable::Find(VariableKey key) {
@@ -107,8 +107,8 @@ Ref<Variable> Variable::FindOrComplain(VariableKey key, bool allowNull) {
 }
 
 void Variable::Restore() {
-    if (!m_BindToPrefsStore || !PrefsStore::HasKey(m_PrefsKey)) return ResetToEditorValue();
-    Guarded([this] { Deserialize(PrefsStore::GetString(m_PrefsKey)); },
+    if (!m_BindToPrefsStore || !PrefsStore::HasKey(PrefsKey())) return ResetToEditorValue();
+    Guarded([this] { Deserialize(PrefsStore::GetString(PrefsKey())); },
             [this](const std::exception& error) {
                 Log::Error("Variable {} could not be restored: {}", Name(), Log::TextOf(error));
             });
@@ -116,9 +116,9 @@ void Variable::Restore() {
 
 void Variable::Save() {
     m_IsDirty = false;
-    const StoredPair stored{m_PrefsKey, Serialize()};
-    m_OnSerialized.Invoke(this, stored);
-    PrefsStore::SetString(stored.first, stored.second);
+    m_Stored.second = Serialize();
+    m_OnSerialized.Invoke(this, m_Stored);
+    PrefsStore::SetString(m_Stored.first, m_Stored.second);
 }
 
 void Variable::LogWrongType(const std::type_info& requested) const {

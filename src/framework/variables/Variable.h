@@ -108,7 +108,7 @@ public:
     virtual void OnInspectorChanged() {}
 
     int32_t Hash() const { return m_Hash; }
-    const std::string& PrefsKey() const { return m_PrefsKey; }
+    const std::string& PrefsKey() const { return m_Stored.first; }
     bool BindToPrefsStore() const { return m_BindToPrefsStore; }
     /// Whether the value has been changed since it was last saved.
     bool IsDirty() const { return m_IsDirty; }
@@ -152,7 +152,8 @@ private:
     [[noreturn]] void ThrowWrongClass(const std::type_info& requested) const;
 
     int32_t m_Hash = 0;
-    std::string m_PrefsKey;
+    /// Kept between saves, so that the one which the game clock makes every second allocates nothing.
+    StoredPair m_Stored;
     /// A note between authors. The running game does not read it.
     bool m_LogStackTrace = false;
     bool m_BindToPrefsStore = false;
