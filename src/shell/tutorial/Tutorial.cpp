@@ -5,6 +5,7 @@
 #include "engine/device/Screen.h"
 #include "framework/helpers/RequireFields.h"
 #include "framework/steps/Conditional.h"
+#include "shell/popup/Popup.h"
 
 namespace Tutorials {
 namespace {
@@ -89,6 +90,10 @@ void Tutorial::OnCreate() {
     m_BubbleTransform->SetLocalScale(Vec3(0));
 }
 
+void Tutorial::OnUpdate() {
+    if (m_StoodBack != StandsBack()) FadeCanvas();
+}
+
 void Tutorial::HideAll() {
     HideBubble();
     HideFocus();
@@ -96,17 +101,20 @@ void Tutorial::HideAll() {
     EnableAllGraphicRaycasters();
 }
 
-void Tutorial::ShowCanvas() {
-    Tweens::KillAll(m_CanvasGroup);
-    Tweens::Fade(*m_CanvasGroup, 1, kFadeTime);
-    m_Canvas->SetEnabled(true);
+bool Tutorial::StandsBack() const {
+    return m_FocusVisible && OrrinTemplateProjects::UI::Popup::IsShowing();
 }
 
-void Tutorial::HideCanvasIfEmpty() {
-    if (m_HandVisible || m_FocusVisible) return;
+void Tutorial::FadeCanvas() {
+    m_StoodBack = StandsBack();
     Tweens::KillAll(m_CanvasGroup);
-    const Action switchOff{this, [this] { m_Canvas->SetEnabled(false); }};
-    Tweens::Fade(*m_CanvasGroup, 0, kFadeTime).SetEase(Ease::InQuad).OnComplete(switchOff);
+    if ((m_HandVisible || m_FocusVisible) && !m_StoodBack) {
+        Tweens::Fade(*m_CanvasGroup, 1, kFadeTime);
+        m_Canvas->SetEnabled(true);
+    } else {
+        const Action switchOff{this, [this] { m_Canvas->SetEnabled(false); }};
+        Tweens::Fade(*m_CanvasGroup, 0, kFadeTime).SetEase(Ease::InQuad).OnComplete(switchOff);
+    }
 }
 
 void Tutorial::SetBubbleText(std::string text) {
@@ -138,7 +146,7 @@ void Tutorial::ShowHand() {
     GetHandTransform().SetLocalScale(Vec3(1));
     Tweens::KillAll(self.m_HandImage);
     Tweens::Fade(*self.m_HandImage, 1, kFadeTime);
-    self.ShowCanvas();
+    self.FadeCanvas();
 }
 
 void Tutorial::HideHand() {
@@ -147,7 +155,7 @@ void Tutorial::HideHand() {
     self.StopHand();
     Tweens::KillAll(self.m_HandImage);
     Tweens::Fade(*self.m_HandImage, 0, kFadeTime);
-    self.HideCanvasIfEmpty();
+    self.FadeCanvas();
 }
 
 Transform& Tutorial::GetHandTransform() {
@@ -201,7 +209,7 @@ void Tutorial::StopHand() {
 
 void Tutorial::ShowFocus() {
     Tutorial& self = *I();
-    if (!std::exchange(self.m_FocusVisible, true)) self.ShowCanvas();
+    if (!std::exchange(self.m_FocusVisible, true)) self.FadeCanvas();
 }
 
 void Tutorial::HideFocus() {
@@ -211,7 +219,7 @@ void Tutorial::HideFocus() {
     Tweens::KillAll(self.m_FocusMaterial);
     const Vec4 open{Focus().centre, Focus::kWideOpen, kEdgeSoftness};
     Tweens::MaterialVector(*self.m_FocusMaterial, kHashFocus, open, kFadeTime).SetEase(Ease::InQuad);
-    self.HideCanvasIfEmpty();
+    self.FadeCanvas();
 }
 
 void Tutorial::SetFocusTarget(Transform& target, float radius, float /*softness*/) {
@@ -241,7 +249,7 @@ void Tutorial::SetFocus(const Vec4& focus) {
 
 bool Tutorial::IsRaycastLocationValid(Vec2 screenPoint) const {
     const Vec2 offset = (ScreenFraction(screenPoint) - m_CurrentFocus.centre) * Vec2(1, AspectRatio());
-    return glm::length(offset) >= m_CurrentFocus.radius;
+    return !StandsBack() && glm::length(offset) >= m_CurrentFocus.radius;
 }
 
 void Tutorial::DisableAllGraphicRaycasters() {

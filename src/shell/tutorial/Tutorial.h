@@ -18,6 +18,8 @@ namespace Tutorials {
 /// The overlay with which every feature teaches: a pointing hand, a spotlight that keeps touches from all around it,
 /// and a speech bubble. It knows no steps; what to show, and when, is up to its callers.
 ///
+/// A hint with a spotlight stands back while a popup shows. Each would cover the only thing that ends the other.
+///
 /// Positions are pixels of the screen, and a spotlight's radius is a share of the screen's width.
 class Tutorial final : public SingletonBehaviourOf<Tutorial>, public IRaycastFilter {
 public:
@@ -84,9 +86,11 @@ private:
     };
 
     void OnCreate() override;
+    void OnUpdate() override;
 
-    void ShowCanvas();
-    void HideCanvasIfEmpty();
+    bool StandsBack() const;
+    /// In or out, as the hand, the spotlight and the popup window now call for.
+    void FadeCanvas();
     void StopHand();
     /// Gives the empty sequence of a new gesture.
     Sequence BeginGesture(int loops);
@@ -107,6 +111,7 @@ private:
     bool m_FocusVisible = false;
     bool m_HandVisible = false;
     bool m_BubbleVisible = false;
+    bool m_StoodBack = false;
     Sequence m_HandSequence;
 
     std::vector<Ref<GraphicRaycaster>> m_Raycasters;
