@@ -57,6 +57,8 @@ void AnimatedLayoutGroup::Glide() {
     float x = Padding().left;
     bool hasMoved = false;
     for (size_t i = 0; i < m_Children.size(); ++i) {
+        // No rebuild tells an inactive row that a child has gone.
+        if (!m_Children[i]) continue;
         RectTransform& child = *m_Children[i];
         PinToBottomLeft(child);
         child.SetSize({child.Size().x, GetTransform().Size().y});

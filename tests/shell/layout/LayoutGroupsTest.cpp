@@ -96,6 +96,17 @@ TEST_F(LayoutGroupsTest, ThePlainRowGlidesByItselfAndRestsWhenItsCanvasIsSwitche
     EXPECT_FALSE(Get<Canvas>("Page").Enabled());
 }
 
+TEST_F(LayoutGroupsTest, ThePlainRowForgetsAChildThatWentWhileItWasInactive) {
+    Build("AnimatedLayoutGroup", 2);
+    Play(2);
+    Node("Page/Group").SetActive(false);
+    Destroy(Node("Page/Group/Child0"));
+    Step();
+    Node("Page/Group").SetActive(true);
+    Step();
+    EXPECT_LT(LeftEdges()[0], 100);
+}
+
 TEST_F(LayoutGroupsTest, TheRefresherRebuildsNowAndTwiceMore) {
     Build("HorizontalLayoutGroup, LayoutRefresher", 1);
     Step();
