@@ -68,6 +68,19 @@ TEST_F(OfflineTimersTest, ACounterCompletesOnceOnItsLastTickHoweverOftenItWasSta
     EXPECT_EQ(Record(), R"({"executedAt":1062500,"isActive":false,"remainingTime":0})");
 }
 
+TEST_F(OfflineTimersTest, ACounterThatItsCompletionRestartsCountsAfreshFromThatFrame) {
+    m_Reaction = [this] { m_Counter->Start(); };
+    m_Counter->Start();
+    Pass(600'000);
+    EXPECT_EQ(m_Completions, 1);
+    EXPECT_EQ(Record(), Running(kNow + 600'000, 60'000));
+
+    m_Counter->Complete();
+    m_Counter->Complete();
+    EXPECT_EQ(m_Completions, 3);
+    EXPECT_EQ(TicksInASecond(), 1U);
+}
+
 TEST_F(OfflineTimersTest, APlainTimerMakesUpForItsAbsenceInOneTick) {
     const auto timer =
         JsonSerialization::Deserialize<std::shared_ptr<OfflineTimer>>(R"({"executedAt":400,"isActive":true})");

@@ -69,6 +69,14 @@ TEST_F(TimeManagerTest, ASaveBySomebodyElseDoesNotMakeAStretchCountTwice) {
     EXPECT_EQ(TimeManager::GetTime(), atTheKill + 60'000);
 }
 
+TEST_F(TimeManagerTest, ASecondClockCountsNothing) {
+    Play(1.5);
+    const int64_t before = TimeManager::GetTime();
+    AddScene("- {name: Clock, components: [TimeManager]}");
+    Pass(250);
+    EXPECT_EQ(TimeManager::GetTime(), before + 250);
+}
+
 TEST_F(TimeManagerTest, KeepsRunningFromADamagedGameTime) {
     for (const int64_t damaged : {kMin, kMax}) {
         Store(std::to_string(damaged), std::to_string(kLaunchTime));
