@@ -6,13 +6,11 @@
 #include "engine/animation/Tweens.h"
 #include "engine/device/Screen.h"
 #include "events/saving/SerializationContext.h"
-#include "shell/popup/Popup.h"
 #include "shell/tutorial/Tutorial.h"
 
 namespace SceneManagement {
 namespace {
 
-using OrrinTemplateProjects::UI::Popup;
 using Tutorials::Tutorial;
 
 struct Hint {
@@ -54,7 +52,7 @@ void TransitionHint::Update() {
     if (!m_Button) return;
     const Rect bounds = m_Button->GetTransform().WorldBounds();
     const bool isAtRest = std::exchange(m_LastBounds, bounds) == bounds;
-    const bool canShow = isAtRest && IsOnScreen(bounds) && Canvas::Shows(m_Button->Node()) && !Popup::IsShowing();
+    const bool canShow = isAtRest && IsOnScreen(bounds) && Canvas::Shows(m_Button->Node());
     if (std::exchange(m_IsVisible, canShow) != canShow) canShow ? Show() : ClearOverlay();
 }
 

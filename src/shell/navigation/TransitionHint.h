@@ -9,7 +9,7 @@ namespace SceneManagement {
 /// The two hints, each given once, that point at a pinging navigation button.
 ///
 /// The spotlight leaves the player nothing to touch but that button. So a hint stands back for as long as the button is
-/// hidden, on its way, or behind a popup.
+/// hidden or on its way.
 class TransitionHint {
 public:
     /// Spends the next hint on this button, unless one is under way or both have been given.
