@@ -1,11 +1,21 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace Engine {
 namespace {
 
 Rect BoxAround(const std::array<Vec2, 4>& points) {
     return Rect::Between(glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
                          glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3])));
+}
+
+uint8_t SharpeningFor(float squeeze) {
+    constexpr float kStepsPerMipmap = 16;
+    return squeeze > 1 ? static_cast<uint8_t>(std::min(RoundToInt(std::log2(squeeze) * kStepsPerMipmap), UINT8_MAX))
+                       : 0;
 }
 
 }  // namespace
@@ -43,7 +53,8 @@ void DrawList::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2
 
     const uint8_t slot = SlotFor(paint.texture);
     const Muting muting = !m_IsMuted ? Muting::None : paint.isGlossy ? Muting::GreyAndMatt : Muting::Grey;
-    const auto vertex = [&](int i) { return Vertex{placed[i], uvs[i], color, slot, paint.edge, muting}; };
+    const uint8_t sharpening = SharpeningFor(paint.squeeze);
+    const auto vertex = [&](int i) { return Vertex{placed[i], uvs[i], color, slot, paint.edge, muting, sharpening}; };
     m_Quads.push_back({vertex(0), vertex(1), vertex(2), vertex(3)});
     ++m_Batches.back().quadCount;
 }

@@ -24,6 +24,9 @@ struct Paint {
     uint8_t edge = 0;
     /// Whether its highlights are only shine, as on a button, and not detail, as in an icon.
     bool isGlossy = false;
+    /// How many times more it is shrunk, along one axis, than the quads that it has to match. It is drawn as sharp as
+    /// they are, where the device would blur it along both axes.
+    float squeeze = 1;
 };
 
 /// A quad as it will be drawn, in pixels of the screen. The channels of its colour have been rounded to bytes.
@@ -58,6 +61,8 @@ public:
         uint8_t slot;
         uint8_t edge;
         Muting muting;
+        /// How many mipmaps larger than the device's own choice its texture is read from, in sixteenths.
+        uint8_t sharpening;
     };
     using Quad = std::array<Vertex, 4>;
 

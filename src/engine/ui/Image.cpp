@@ -33,8 +33,7 @@ Vec2 BorderFit(Vec2 thickness, Vec2 room, float scale) {
 }
 
 /// Draws into `area`, which is what a fill leaves of `fullSize`.
-void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, Vec2 fullSize, float borderScale,
-                const Paint& paint) {
+void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, Vec2 fullSize, float borderScale, Paint paint) {
     const Vec2 low(sprite.Border().left, sprite.Border().bottom);
     const Vec2 high(sprite.Border().right, sprite.Border().top);
     // A short bar is squeezed along its length only, or its ends would turn square and stick out of its track.
@@ -51,7 +50,11 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, Vec2 ful
             const auto cell = [row, column](const auto& at) {
                 return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
             };
-            if (!cell(cuts).IsEmpty()) list.AddRect(cell(cuts), cell(uvCuts), paint);
+            if (cell(cuts).IsEmpty()) continue;
+            // A middle that has little room left would blur the outline that runs through it from corner to corner.
+            const Vec2 shrink = cell(uvCuts).Size() / uv.Size() * sprite.Size() / cell(cuts).Size();
+            paint.squeeze = std::max(shrink.x, shrink.y) * std::min(scale.x, scale.y);
+            list.AddRect(cell(cuts), cell(uvCuts), paint);
         }
     }
 }

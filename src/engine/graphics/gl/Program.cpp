@@ -20,7 +20,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 slotAndEdge;
-layout(location = 4) in float muting;
+layout(location = 4) in vec2 mutingAndSharpening;
 uniform vec2 engineScreenSize;
 out vec2 uv;
 out vec2 quadUv;
@@ -29,6 +29,7 @@ flat out vec4 engineColor;
 flat out int engineSlot;
 flat out float engineEdge;
 flat out int engineMuting;
+flat out float engineBias;
 
 void main() {
     uv = cornerUv;
@@ -38,7 +39,9 @@ void main() {
     engineColor = vec4(color.rgb * color.a, color.a);
     engineSlot = int(slotAndEdge.x);
     engineEdge = slotAndEdge.y / 255.0;
-    engineMuting = int(muting);
+    engineMuting = int(mutingAndSharpening.x);
+    // Leaning towards the larger mipmap keeps shrunken art crisp.
+    engineBias = -0.5 - mutingAndSharpening.y / 16.0;
     gl_Position = vec4(screenUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -53,14 +56,13 @@ flat in vec4 engineColor;
 flat in int engineSlot;
 flat in float engineEdge;
 flat in int engineMuting;
+flat in float engineBias;
 out vec4 engineOutput;
 ENGINE_SAMPLERS
 
 vec4 engineSample() {
     // Textures are stored from their top row.
     vec2 at = vec2(uv.x, 1.0 - uv.y);
-    // Leaning towards the larger mipmap keeps shrunken art crisp.
-    const float bias = -0.5;
     ENGINE_CHOICES
     return vec4(1.0);
 }
@@ -106,7 +108,7 @@ std::string FragmentSource(const Shader* shader, int textureCount) {
     for (int slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format(" uniform mediump sampler2D {};", SamplerName(slot));
         const int limit = slot + 1 < textureCount ? slot + 1 : DrawList::kTexturesPerBatch;
-        choices += fmt::format(" if (engineSlot < {}) return texture({}, at, bias);", limit, SamplerName(slot));
+        choices += fmt::format(" if (engineSlot < {}) return texture({}, at, engineBias);", limit, SamplerName(slot));
     }
     return fmt::format("#version 300 es\n#define ENGINE_SAMPLERS{}\n#define ENGINE_CHOICES{}{}{}\n", samplers, choices,
                        kPrelude, shader ? shader->Source() : kPlainShader);

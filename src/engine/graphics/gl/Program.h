@@ -12,7 +12,7 @@ namespace Engine {
 class Program {
 public:
     /// Where the vertex shader takes the parts of a `DrawList::Vertex` from.
-    enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndEdge, kMuting };
+    enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndEdge, kMutingAndSharpening };
 
     /// No shader means the plain one. Throws `ContentError` when it is faulty.
     Program(const Shader* shader, int textureCount);

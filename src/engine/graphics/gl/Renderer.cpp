@@ -61,7 +61,8 @@ Renderer::Renderer(bool mixTextures) : m_MixTextures(mixTextures) {
     DescribeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     static_assert(offsetof(Vertex, edge) == offsetof(Vertex, slot) + 1);
     DescribeAttribute(Program::kSlotAndEdge, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
-    DescribeAttribute(Program::kMuting, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, muting));
+    static_assert(offsetof(Vertex, sharpening) == offsetof(Vertex, muting) + 1);
+    DescribeAttribute(Program::kMutingAndSharpening, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, muting));
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
