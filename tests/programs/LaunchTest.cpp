@@ -11,16 +11,17 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The share of a picture's pixels that look like those of another which is twice as wide and twice as high.
+/// The share of a picture's pixels that look like those of another, which may be a whole number of times larger.
 float Likeness(const Engine::Bitmap& small, const Engine::Bitmap& large) {
     constexpr float kTolerance = 0.08F;
     constexpr int kStride = 7;
+    const int zoom = large.width / small.width;
     float alike = 0;
     float compared = 0;
     for (int y = 0; y < small.height; y += kStride) {
         for (int x = 0; x < small.width; x += kStride, ++compared) {
             const Engine::Color one = small.At(x, y);
-            const Engine::Color other = large.At(2 * x, 2 * y);
+            const Engine::Color other = large.At(zoom * x, zoom * y);
             if (glm::length(Engine::Vec3(one.r - other.r, one.g - other.g, one.b - other.b)) < kTolerance) ++alike;
         }
     }
@@ -84,11 +85,21 @@ TEST(LaunchTest, ReachesTheBoard) {
     constexpr float kSamePicture = 0.75F;
 
     const TemporaryFolder folder;
-    folder.Write("board.play", "wait 8\nexpect visible Board/Screen\nscreenshot board.png");
+    folder.Write("board.play", R"(
+        wait 2
+        expect visible Kept/Progress
+        screenshot loader.png
+        wait 6
+        expect visible Board/Screen
+        screenshot board.png)");
     Process rehearsal({kNoLeakCheck, Program("playtest"), folder.Path() / "board.play"});
     ASSERT_EQ(rehearsal.ExitCode(), 0) << rehearsal.Output();
-    const Engine::Bitmap board =
-        Engine::DecodeImage(Engine::ReadFile(rehearsal.WorkingDirectory() / "board.png").value());
+    const auto screenshot = [&rehearsal](const char* file) {
+        return Engine::DecodeImage(Engine::ReadFile(rehearsal.WorkingDirectory() / file).value());
+    };
+    const Engine::Bitmap board = screenshot("board.png");
+    // The board counts as visible under the loader too, so a game that never got past that would match itself.
+    ASSERT_LT(Likeness(screenshot("loader.png"), board), kSamePicture);
 
     const VirtualDesktop desktop(540, 960);
     Process game(desktop.Command({kNoLeakCheck, Program("demitasse"), "--data-dir", "saves", "--window", "540x960"}));
