@@ -1,10 +1,9 @@
 #include "shell/ads/BannerStrip.h"
 
-#include <stdexcept>
-
 #include "engine/content/TypeInfo.h"
 #include "engine/device/Screen.h"
 #include "engine/services/AdService.h"
+#include "framework/helpers/RequireFields.h"
 
 namespace Advertisement {
 namespace {
@@ -33,7 +32,7 @@ void BannerBGEnabler::Describe(TypeInfo<BannerBGEnabler>& type) {
 }
 
 void BannerBGEnabler::OnValidate() {
-    if (!m_Bg) throw std::invalid_argument("bg is needed");
+    RequireFields({{"bg", m_Bg}});
 }
 
 void BannerBGEnabler::OnStart() {

@@ -1,12 +1,12 @@
 #include "shell/ads/RewardedButton.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "events/records/AdEvents.h"
 #include "framework/helpers/OwnComponent.h"
+#include "framework/helpers/RequireFields.h"
 
 namespace Advertisement {
 namespace {
@@ -44,7 +44,7 @@ void RewardedButton::Describe(TypeInfo<RewardedButton>& type) {
 
 void RewardedButton::OnValidate() {
     DefaultToOwnComponent(m_Button, Node());
-    if (!m_VideoImage || !m_ProgressImage) throw std::invalid_argument("m_VideoImage and m_ProgressImage are needed");
+    RequireFields({{"m_VideoImage", m_VideoImage}, {"m_ProgressImage", m_ProgressImage}});
 }
 
 void RewardedButton::OnCreate() {
