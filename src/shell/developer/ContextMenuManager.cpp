@@ -42,7 +42,6 @@ void ContextMenuManager::Show(const std::vector<ContextMenuItem>& items) {
 }
 
 void ContextMenuManager::Close() {
-    m_Flash.Kill();
     if (m_Canvas) m_Canvas->SetEnabled(false);
 }
 

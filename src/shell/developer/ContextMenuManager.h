@@ -26,7 +26,7 @@ class ContextMenuManager final : public SingletonBehaviourOf<ContextMenuManager>
 public:
     static void Describe(TypeInfo<ContextMenuManager>& type);
 
-    /// Like `Close`, it calls off a choice that is still flashing: what that was meant for may be gone.
+    /// Calls off a choice that is still flashing, since its button goes.
     void Show(const std::vector<ContextMenuItem>& items);
     void Close();
     bool IsVisible() const { return m_Canvas && m_Canvas->Enabled(); }

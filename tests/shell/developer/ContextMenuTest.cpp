@@ -52,11 +52,11 @@ TEST_F(ContextMenuTest, AnActionMayOpenTheNextMenuOrFail) {
     EXPECT_THAT(m_Chosen, ElementsAre("Latte"));
 }
 
-TEST_F(ContextMenuTest, ReplacingOrClosingItDuringTheFlashDropsTheChoiceAndBlocksNoOther) {
+TEST_F(ContextMenuTest, AChoiceOutlastsClosingButNotTheNextMenuAndBlocksNoOther) {
     for (const bool isReplaced : {true, false}) {
-        Menu().Show({Item("Stale")});
+        Menu().Show({Item("Flashing")});
         Step();
-        Tap(Entry("Stale"));
+        Tap(Entry("Flashing"));
         isReplaced ? Menu().Show({}) : Menu().Close();
         Play(2 * kFlashSeconds);
         EXPECT_EQ(Menu().IsVisible(), isReplaced);
@@ -64,7 +64,7 @@ TEST_F(ContextMenuTest, ReplacingOrClosingItDuringTheFlashDropsTheChoiceAndBlock
         Menu().Show({Item("Fresh")});
         Choose("Fresh");
     }
-    EXPECT_THAT(m_Chosen, ElementsAre("Fresh", "Fresh"));
+    EXPECT_THAT(m_Chosen, ElementsAre("Fresh", "Flashing", "Fresh"));
 }
 
 TEST_F(ContextMenuTest, EveryMenuOpensAtItsTop) {
