@@ -7,6 +7,8 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputDispatcher.h"
+#include "events/saving/SerializationContext.h"
+#include "framework/variables/VariableKinds.h"
 #include "shell/ShellTest.h"
 #include "shell/navigation/GameScenes.h"
 #include "shell/navigation/SceneTransitionManager.h"
@@ -98,6 +100,16 @@ TEST_F(StartupTest, OnlyTheFirstGameManagerSetsTheDeviceUpAndTakesADispatcherAwa
     EXPECT_FALSE(Input::MultiTouchEnabled());
     EXPECT_EQ(InputDispatcher::Current()->Name(), "Input1");
     EXPECT_EQ(Node("First").GetScene()->Name(), "Kept");
+}
+
+TEST_F(StartupTest, AVariableThatIsSavedIsWrittenToTheSaveContextToo) {
+    // Only in an old install, whose context prefixes its keys, are the two writes told apart.
+    PrefsStore::SetString("Zizu6_app_version", "0.9");
+    AddScene("[{name: Manager, components: [GameManager]}]");
+    IntVariable& gold = *Var::Get<IntVariable>("Gold");
+    gold.SetValue(75);
+    Variable::SavePrefsStore();
+    EXPECT_EQ(SerializationContext::Default().GetString(gold.PrefsKey()), "75");
 }
 
 TEST_F(StartupTest, RestoringTheVariablesDoesNotUndoTheTimeSpentAway) {
