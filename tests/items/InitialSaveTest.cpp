@@ -28,17 +28,20 @@ InitialSave:
   board:
     legend:
       t1: Items/Tea/Tea1
+      p1: Items/Pot/Pot1
       pot: {template: Items/Pot/Pot1, m_InstanceComponents: [Source: {spawnCount: 1}]}
     marks: {"!": [Locked], "#": [Hidden, Locked]}
     rows:
       - .    t1  .
-      - t1!# .   pot!)");
+      - t1!# p1  pot!)");
     EXPECT_FALSE(AssetManagement::RuntimeDatabase::HasInstance());
     EXPECT_EQ(save.GetString("greeting"), "hello");
-    for (const int empty : {0, 2, 4, 6}) EXPECT_FALSE(save.Contains(fmt::format("board_slot_{}", empty)));
+    for (const int empty : {0, 2, 6}) EXPECT_FALSE(save.Contains(fmt::format("board_slot_{}", empty)));
 
     AddScene(StandIns::kDatabase);
     EXPECT_EQ(save.GetString("board_slot_1"), JsonSerialization::Serialize(*Place("Tea1")));
+    // Its drop table names templates of files that nothing had loaded.
+    EXPECT_EQ(save.GetString("board_slot_4"), JsonSerialization::Serialize(*Place("Pot1")));
 
     const auto load = [&](std::string_view key) {
         const auto item = JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(save.GetString(key));

@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -8,6 +9,11 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "events/saving/SerializationContext.h"
+#include "items/database/RuntimeDatabaseExtensions.h"
+#include "items/saves/InitialSave.h"
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
@@ -164,6 +170,45 @@ TEST_F(SharedSceneTest, ASpotlightWaitsUntilThePopupIsClosedWhicheverCameFirst) 
     Tutorial::ShowHand();
     m_Session.Wait(1);
     EXPECT_EQ(WhyHidden(Node("Tutorial/Hand")), std::nullopt);
+}
+
+TEST_F(SharedSceneTest, TheDatabaseHasWholeChainsAndEverySharedPicture) {
+    using namespace AssetManagement;
+    RuntimeDatabase& database = *RuntimeDatabase::Instance();
+    ASSERT_FALSE(database.GetItemTemplates().empty());
+    for (const Ref<ItemTemplate> item : database.GetItemTemplates()) {
+        SCOPED_TRACE(item->visibleName);
+        EXPECT_EQ(database.GetItemTemplate(item->id), item);
+        EXPECT_EQ(database.GetItemChain(item->Chain()->id), item->Chain());
+        EXPECT_EQ(database.GetLevelOf(item->Chain(), item->Level()), item);
+    }
+
+    for (const Field& field : TypeRegistry::Get().Of(database).Fields()) {
+        SCOPED_TRACE(field.name);
+        const void* value = field.locate(AddressOf(database));
+        if (field.type->id == typeid(Ref<Sprite>)) {
+            EXPECT_TRUE(*static_cast<const Ref<Sprite>*>(value));
+        } else if (field.type->id == typeid(Ref<Material>)) {
+            EXPECT_TRUE(*static_cast<const Ref<Material>*>(value));
+        }
+    }
+}
+
+TEST_F(SharedSceneTest, TheRecordsOfTheStartingBoardReadBack) {
+    using namespace BoardManagement;
+    constexpr size_t kSlots = 63;
+    const SerializationContext& save = SerializationContext::Default();
+    int items = 0;
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const std::string record = save.GetString(SlotKey("board", slot));
+        if (record.empty()) continue;
+        SCOPED_TRACE(record);
+        ++items;
+        const auto item = JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(record);
+        EXPECT_EQ(JsonSerialization::Serialize(*item), record);
+        EXPECT_EQ(item->Template()->Components().NotOverriddenBy(item->Components()).Count(), 0);
+    }
+    EXPECT_GT(items, 0);
 }
 
 }  // namespace

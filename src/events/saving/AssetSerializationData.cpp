@@ -43,11 +43,6 @@ void AssetSerializationData::Reset() {
     PushDict();
 }
 
-void AssetSerializationData::OnValidate() {
-    // Only the lists: what a derived class adds may need assets that are not ready yet.
-    AssetSerializationData::PrepareDictionary();
-}
-
 void AssetSerializationData::AddEntry(const std::string& key, std::string value) {
     if (!m_Dict.emplace(key, std::move(value)).second) {
         throw std::invalid_argument(fmt::format("the key '{}' is given twice", key));

@@ -30,7 +30,7 @@ public:
     void Reset();
 
 protected:
-    void OnValidate() override;
+    void OnValidate() override { PrepareDictionary(); }
 
     /// Throws when the map has the key already.
     void AddEntry(const std::string& key, std::string value);

@@ -20,9 +20,6 @@ public:
 
     void PrepareDictionary() override;
 
-protected:
-    void OnValidate() override { PrepareDictionary(); }
-
 private:
     /// The one that the board saves its slots under.
     std::string m_Prefix = "board";
