@@ -71,6 +71,19 @@ TEST_F(ComponentsTest, OtherTextsStandBetweenTheLevelAndTheHintUnlessTheTemplate
     EXPECT_EQ(Description(tea), "0:59 ");
 }
 
+TEST_F(ComponentsTest, AnItemWithoutAnIconDoesNotShowThatOfTheLastOne) {
+    struct Cup : StandIns::Playing<> {
+        void GetEventListeners(EventListenerCollection& listeners) override {
+            listeners.AddListener(Bind<&Cup::OnIcon>(this));
+        }
+        void OnIcon(GetDescriptionIconEvent& evt) { evt.Icon = Resources::Load<Sprite>("icons/cup"); }
+    };
+    const auto tea = Place("Tea1");
+    tea->AddComponent<Cup>();
+    EXPECT_EQ(tea->GetDescriptionIcon()->Name(), "cup");
+    EXPECT_FALSE(Place("Tea1")->GetDescriptionIcon());
+}
+
 TEST_F(ComponentsTest, ADraggableItemAgreesToADragThatNobodyHasRefused) {
     const auto tea = Place("Tea1");
     const auto answer = [&](EventResult before) {
