@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "engine/device/Folders.h"
+#include "board/BoardTypes.h"
+#include "economy/EconomyTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "events/EventTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -18,6 +20,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     Events::RegisterEventTypes(types);
     BoardManagement::RegisterItemTypes(types);
     Core::RegisterShellTypes(types);
+    BoardManagement::RegisterBoardTypes(types);
+    ResourceManagement::RegisterEconomyTypes(types);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "economy/EconomyTypes.h"
+
+#include "engine/content/TypeInfo.h"
+
+namespace ResourceManagement {
+
+void RegisterEconomyTypes(Engine::TypeRegistry& /*types*/) {}
+
+}  // namespace ResourceManagement
