@@ -2,12 +2,14 @@
 
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
+#include "board/core/DescriptionManager.h"
+#include "board/core/SlotActionButton.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
-    types.Add<BoardSlot, BoardGridManager>();
+    types.Add<BoardSlot, BoardGridManager, DescriptionManager, SlotActionButton>();
 }
 
 }  // namespace BoardManagement

@@ -23,6 +23,9 @@ struct SlotAction {
 
     /// Its place among the buttons, lowest first.
     int Order() const;
+    /// Whether its hint is to be shown now. Each hint is shown once ever, so the first answer of a run for its
+    /// `TutorialId` also marks it as shown in the save, whether or not the player then follows it.
+    bool NeedsTutorial() const;
 
     int Id = 0;
     /// The label.
