@@ -1,6 +1,7 @@
 #include "board/BoardTypes.h"
 
 #include "board/core/BoardGridManager.h"
+#include "board/core/BoardRewardManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/core/DescriptionManager.h"
 #include "board/core/SlotActionButton.h"
@@ -9,7 +10,7 @@
 namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
-    types.Add<BoardSlot, BoardGridManager, DescriptionManager, SlotActionButton>();
+    types.Add<BoardSlot, BoardGridManager, BoardRewardManager, DescriptionManager, SlotActionButton>();
 }
 
 }  // namespace BoardManagement

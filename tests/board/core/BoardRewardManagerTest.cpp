@@ -1,0 +1,273 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "board/BoardTest.h"
+#include "board/core/BoardRewardManager.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "events/saving/SerializationContext.h"
+#include "items/components/Roles.h"
+#include "shell/navigation/GameScenes.h"
+#include "shell/navigation/SceneTransitionManager.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialOverlay.h"
+
+namespace BoardManagement {
+namespace {
+
+using SceneManagement::SceneId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The picture of an item.
+struct Picture final : ItemComponent, IItemIcon {
+    static void Describe(TypeInfo<Picture>& type) { type.Field("icon", &Picture::icon); }
+    std::string_view GetTypeName() const override { return "Tests.Picture, GameLogic"; }
+    Ref<Sprite> GetIcon() const override { return icon; }
+
+    Ref<Sprite> icon;
+};
+
+/// The inbox above a board of 3 x 3, with the game's scenes around it and the tutorial overlay.
+class BoardRewardManagerTest : public BoardTest {
+protected:
+    /// Longer than the card takes to change.
+    static constexpr double kSettled = 1;
+
+    BoardRewardManagerTest() : BoardTest([](TypeRegistry& types) { types.Add<Picture>(); }) {
+        WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3, ", Picture: {icon: icons/cup}"));
+        WriteContent("data/Items/Gem.yaml", ChainYaml("Gem", 2, 1, ", Picture: {icon: icons/diamond}"));
+        WriteContent("data/Spotlight.yaml", "Material: {}");
+        WriteContent("data/Ping.yaml", Testing::GameScenes::kPingSkeleton);
+        WriteContent("blueprints/button.yaml", Testing::GameScenes::kButton);
+    }
+
+    /// What the save holds then is what the inbox starts with.
+    void Launch() {
+        AddBoard(3, 3, R"(
+- name: Board
+  components: [Canvas, CanvasGroup, SceneController: {m_CanvasGroups: [.], m_Canvases: [.]}]
+- name: Top
+  components: [Canvas: {sortingOrder: 1}, GraphicRaycaster, HorizontalLayoutGroup]
+  children:
+    - name: Inbox
+      rect: {size: [150, 170]}
+      components:
+        - Image
+        - ClickTrigger
+        - BoardRewardManager:
+            m_RewardParentLayoutGroup: ..
+            m_RewardPanel: .
+            m_RewardEventTrigger: .
+            m_Icon: ./Contents/Icon
+            m_RewardCanvasGroup: ./Contents
+            m_CounterBackground: ./Contents/Counter
+            m_CounterText: ./Contents/Counter/Text
+      children:
+        - name: Contents
+          rect: {anchor: fill}
+          components: [CanvasGroup]
+          children:
+            - {name: Icon, rect: {size: 120}, components: [Image: {raycastTarget: false}]}
+            - name: Counter
+              rect: {anchor: top-right, size: 60}
+              components: [Image: {raycastTarget: false}]
+              children: [{name: Text, components: [Text: {raycastTarget: false}]}]
+)");
+        AddScene(Testing::kTutorialOverlay, "Shared");
+        AddScene(Testing::GameScenes::kShared, "Shared");
+        for (const char* name : Testing::GameScenes::kNames) {
+            if (std::string_view(name) != "Board") AddScene(Testing::GameScenes::Scene(name), name);
+        }
+        Step(3);
+        SceneManagement::SceneTransitionManager::Instance()->OnAllScenesLoaded();
+        Play(kSettled);
+    }
+
+    static BoardRewardManager& Inbox() { return Get<BoardRewardManager>("Top/Inbox"); }
+
+    void Earn(std::string_view name) {
+        EarnItemRewardEvent::Get(ItemManager::InstantiateFromTemplate(Template(name))).SendGlobal();
+        Play(kSettled);
+    }
+
+    void Claim() {
+        Tap("Top/Inbox");
+        Play(kSettled);
+    }
+
+    void GoTo(SceneId scene) {
+        SceneManagement::SceneChangeRequestEvent::Get(scene).SendGlobal();
+        Play(kSettled);
+    }
+
+    /// The names of the waiting items, oldest first.
+    static std::vector<std::string> Waiting() {
+        std::vector<std::string> names;
+        for (const auto& item : Inbox().RewardItems()) names.emplace_back(item->Template()->visibleName);
+        return names;
+    }
+
+    /// The counter's text, or "-" while it is hidden.
+    static std::string Counter() {
+        const Text& text = Get<Text>("Top/Inbox/Contents/Counter/Text");
+        return Get<Image>("Top/Inbox/Contents/Counter").Enabled() && text.Enabled() ? text.GetText() : "-";
+    }
+
+    static Ref<Sprite> Icon() {
+        const Image& icon = Get<Image>("Top/Inbox/Contents/Icon");
+        return icon.Enabled() ? icon.GetSprite() : nullptr;
+    }
+
+    static float CardWidthScale() { return Get<Transform>("Top/Inbox").LocalScale().x; }
+
+    static std::string Stored() {
+        return SerializationContext::Default().GetString(BoardRewardManager::kRewardItemsKey, "none");
+    }
+
+    static std::string Record(int templateId) {
+        return fmt::format(R"({{"m_TemplateId":{},"m_InstanceComponents":[]}})", templateId);
+    }
+
+    static bool IsHintShown() {
+        const Ref<Graphic> hit = GraphicRaycaster::TopmostAt({540, 600});
+        return hit && hit->Name() == "Darkness";
+    }
+    static std::string HintText() { return Get<Text>("Overlay/Bubble").GetText(); }
+};
+
+TEST_F(BoardRewardManagerTest, RewardsWaitInTheirOrderAndATapPlacesTheFirstOnTheFirstFreeSlot) {
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    EXPECT_EQ(CardWidthScale(), 0);
+    std::vector<std::string> claimed;
+    for (const int channel : {Channel::kBoard, Channel::kGame}) {
+        Listen<RewardClaimedEvent>(
+            [&, channel](auto& evt) {
+                claimed.push_back(fmt::format("{} on {}", evt.itemInstance->Template()->visibleName, channel));
+            },
+            Priority::Normal, channel);
+    }
+    Place("Tea1", 0);
+    Place("Tea1", 2);
+
+    Earn("Tea2");
+    Earn("Tea3");
+    Earn("Gem1");
+    EXPECT_EQ(Counter(), "3");
+    EXPECT_EQ(Icon(), Resources::Load<Sprite>("icons/cup"));
+    EXPECT_FLOAT_EQ(CardWidthScale(), 1);
+    EXPECT_EQ(Stored(), fmt::format("[{},{},{}]", Record(102), Record(103), Record(201)));
+
+    Claim();
+    EXPECT_EQ(At(1), "Tea 2");
+    EXPECT_THAT(claimed, ElementsAre("Tea 2 on 1", "Tea 2 on 0"));
+    EXPECT_EQ(Counter(), "2");
+    EXPECT_EQ(Stored(), fmt::format("[{},{}]", Record(103), Record(201)));
+
+    Claim();
+    EXPECT_EQ(At(3), "Tea 3");
+    EXPECT_EQ(Counter(), "-");
+    EXPECT_EQ(Icon(), Resources::Load<Sprite>("icons/diamond"));
+
+    Claim();
+    EXPECT_EQ(At(4), "Gem 1");
+    EXPECT_EQ(Stored(), "[]");
+    EXPECT_EQ(CardWidthScale(), 0);
+    EXPECT_FALSE(Icon());
+}
+
+TEST_F(BoardRewardManagerTest, ARewardWaitsWhileTheBoardIsFull) {
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    for (int slot = 0; slot < 9; ++slot) Place("Tea1", slot);
+    Earn("Gem1");
+    Claim();
+    EXPECT_THAT(Waiting(), ElementsAre("Gem 1"));
+
+    ItemManager::DestroyItem(Slot(5)->GetItem());
+    Claim();
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_EQ(At(5), "Gem 1");
+}
+
+TEST_F(BoardRewardManagerTest, WhatCannotBeReadIsDroppedAndTheRestWaitsAsItWas) {
+    const struct {
+        std::string stored;
+        std::vector<std::string> waiting;
+        int complaints;
+    } cases[] = {
+        {fmt::format("[{},{}]", Record(201), Record(102)), {"Gem 1", "Tea 2"}, 0},
+        {fmt::format("[{},{},null,{},{}]", Record(103), Record(999), Record(-1), Record(201)), {"Tea 3", "Gem 1"}, 3},
+        {fmt::format("[{},{{\"m_TemplateId\":102}}]", Record(102)), {"Tea 2"}, 1},
+        {"[{", {}, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        Relaunch();
+        SerializationContext& save = SerializationContext::Default();
+        save.SetBool(BoardRewardManager::kTutorialShownKey, true);
+        save.SetString(BoardRewardManager::kRewardItemsKey, each.stored);
+        Launch();
+        EXPECT_EQ(Waiting(), each.waiting);
+        EXPECT_EQ(m_Log.Take(LogLevel::Exception, "could not be read"), each.complaints);
+        EXPECT_EQ(Counter(), each.waiting.size() > 1 ? std::to_string(each.waiting.size()) : "-");
+    }
+}
+
+TEST_F(BoardRewardManagerTest, ARewardWithoutAnItemChangesNothing) {
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    Earn("Tea1");
+    EarnItemRewardEvent::Get(nullptr).SendGlobal();
+    EarnItemRewardEvent::Get(std::make_shared<ItemInstance>()).SendGlobal();
+    Play(kSettled);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Earned item reward was null"), 2);
+    EXPECT_THAT(Waiting(), ElementsAre("Tea 1"));
+    EXPECT_EQ(Stored(), fmt::format("[{}]", Record(101)));
+}
+
+TEST_F(BoardRewardManagerTest, TheHintPointsAtTheCardOnItsFirstThreeOpeningsWhileTheBoardIsShown) {
+    constexpr double kTyped = 1.5;
+    Launch();
+    const auto openings = [] {
+        return SerializationContext::Default().GetInt(BoardRewardManager::kTutorialCountKey, 0);
+    };
+
+    // Two openings away from the board bring one hint, when the board is shown again.
+    GoTo(SceneId::Shop);
+    Earn("Tea1");
+    Earn("Tea2");
+    EXPECT_FALSE(IsHintShown());
+    EXPECT_EQ(openings(), 1);
+    GoTo(SceneId::Board);
+    Play(kTyped);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_EQ(HintText(), "Earned rewards are shown here. Tap to claim your reward!");
+
+    // A claim that leaves a reward waiting opens the card again.
+    Claim();
+    Play(kTyped);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_EQ(HintText(), "Tap to claim your reward!");
+    EXPECT_EQ(openings(), 2);
+    Claim();
+    EXPECT_FALSE(IsHintShown());
+
+    Earn("Tea1");
+    Play(kTyped);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_EQ(openings(), 3);
+    Claim();
+
+    Earn("Tea1");
+    Play(kTyped);
+    EXPECT_FALSE(IsHintShown());
+    EXPECT_EQ(openings(), 3);
+}
+
+}  // namespace
+}  // namespace BoardManagement
