@@ -14,6 +14,7 @@
 #include "engine/core/Enum.h"
 #include "events/accessors/Level.h"
 #include "framework/helpers/RequireFields.h"
+#include "framework/steps/Conditional.h"
 #include "shell/analytics/Analytics.h"
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/helpers/StringBuilderPool.h"
@@ -115,7 +116,7 @@ void ResourceManager::OnCreate() {
 
 void ResourceManager::OnStart() {
     m_EnergyEarnTimerPanel->SetLocalScale(Vec3(0));
-    m_CatchUp = Conditional::WaitFrames(kCatchUpFrames).Do(Bind<&ResourceManager::StartRegeneration>(this));
+    Conditional::WaitFrames(kCatchUpFrames).Do(Bind<&ResourceManager::StartRegeneration>(this));
 }
 
 void ResourceManager::OnEarnResource(EarnResourceEvent& evt) const {

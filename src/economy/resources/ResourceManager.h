@@ -11,7 +11,6 @@
 #include "events/settings/GlobalSettings.h"
 #include "framework/binding/Observers.h"
 #include "framework/events/GameEvent.h"
-#include "framework/steps/Conditional.h"
 #include "framework/variables/VariableKinds.h"
 
 namespace ResourceManagement {
@@ -83,7 +82,6 @@ private:
     int32_t m_OldEnergy = 0;
     /// In game time. Energy is free before it.
     Ref<LongVariable> m_InfiniteEnergyDeadline;
-    Conditional m_CatchUp;
     Tween m_PanelTween;
 };
 
