@@ -1,13 +1,18 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/IconRenderer.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
+#include "board/graphics/BoardContentManager.h"
+#include "board/graphics/GraphicLayer.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
+    types.Add<GraphicLayer, BoardContentManager>();
+    types.Add<IconRenderer>();
 }
 
 }  // namespace BoardManagement
