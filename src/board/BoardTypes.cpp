@@ -1,6 +1,8 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/Hidden.h"
 #include "board/components/IconRenderer.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/graphics/BoardContentManager.h"
@@ -12,7 +14,7 @@ namespace BoardManagement {
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
     types.Add<GraphicLayer, BoardContentManager>();
-    types.Add<IconRenderer>();
+    types.Add<IconRenderer, Hidden, Locked>();
 }
 
 }  // namespace BoardManagement

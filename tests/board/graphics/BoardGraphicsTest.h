@@ -45,6 +45,14 @@ protected:
         Step(kFramesUntilMeasured);
     }
 
+    /// A live item of that template on the slot, with more components.
+    template <class... Components>
+    static std::shared_ptr<ItemInstance> PlaceWith(std::string_view name, int slot) {
+        const auto prototype = ItemManager::InstantiateFromTemplate(Template(name));
+        (prototype->AddComponent<Components>(), ...);
+        return ItemManager::CreateItem(Slot(slot), prototype);
+    }
+
     static BoardContentManager& Content() { return Get<BoardContentManager>("Screen/Content"); }
     static std::shared_ptr<ItemContainer> ContainerOf(const std::shared_ptr<ItemInstance>& item) {
         return Content().GetItemContainer(item, false);
