@@ -115,6 +115,10 @@ void BoardContentManager::OnLateUpdate() {
     m_Batcher->ProcessDirtyLayers();
 }
 
+void BoardContentManager::OnDestroy() {
+    if (m_IsFollowing) EndDrag();
+}
+
 void BoardContentManager::FollowLayout() {
     if (!m_SampleBoardSlot) return;
     const Vec3 position = m_SampleBoardSlot->Position();
@@ -124,8 +128,9 @@ void BoardContentManager::FollowLayout() {
         return;
     }
     // The layers hang below the content root, so they have moved with the board already.
-    for (const std::shared_ptr<ItemContainer>& container : m_ContainersInUse)
+    for (const std::shared_ptr<ItemContainer>& container : m_ContainersInUse) {
         container->ShiftWithoutNotify(position - known);
+    }
     m_SampleBoardSlotKnownPosition = position;
 }
 

@@ -48,6 +48,8 @@ private:
     void OnValidate() override;
     void OnStart() override;
     void OnLateUpdate() override;
+    /// A board that goes takes its drag with it.
+    void OnDestroy() override;
 
     void OnEndDrag(EndDragEvent& evt);
     void OnMerge(MergeEvent& evt);
