@@ -1,16 +1,24 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/Hidden.h"
+#include "board/components/IconRenderer.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardRewardManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/core/DescriptionManager.h"
 #include "board/core/SlotActionButton.h"
+#include "board/graphics/BoardContentManager.h"
+#include "board/graphics/GraphicLayer.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
-    types.Add<BoardSlot, BoardGridManager, BoardRewardManager, DescriptionManager, SlotActionButton>();
+    types.Add<BoardSlot, BoardGridManager>();
+    types.Add<GraphicLayer, BoardContentManager>();
+    types.Add<IconRenderer, Hidden, Locked>();
+    types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
 }
 
 }  // namespace BoardManagement
