@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/core/Board.h"
+#include "board/graphics/ItemContainerExtensions.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@ constexpr int kFramesUntilVisuals = 2;
 constexpr float kCardSeconds = 0.3F;
 /// Above this the icon counts as showing, so that a new one of the same picture need not fade in anew.
 constexpr float kShowingAlpha = 0.5F;
+constexpr float kFlightSeconds = 0.75F;
 
 /// The hint is started on the first openings of the card, up to this count.
 constexpr int kMostTutorials = 3;
@@ -143,6 +145,7 @@ void BoardRewardManager::OnRewardClick() {
 
     const auto placed = ItemManager::CreateItem(slot, m_RewardItems.front(), true, true);
     m_RewardItems.erase(m_RewardItems.begin());
+    FlyIn(placed, slot);
 
     const auto claimed = RewardClaimedEvent::Get(placed);
     claimed.SendGlobal(m_EventChannel);
@@ -150,6 +153,19 @@ void BoardRewardManager::OnRewardClick() {
 
     Serialize();
     UpdateVisuals();
+}
+
+void BoardRewardManager::FlyIn(const std::shared_ptr<ItemInstance>& item, Ref<BoardSlot> slot) const {
+    const auto container = Helpers::BoardItemExtensions::ContentContainer(item);
+    if (!container) return;
+    container->SetPosition(m_Icon->GetTransform().Position());
+    slot->SetLocked(true);
+    // Should the item go before it lands, the grid unlocks its slot.
+    ItemContainerExtensions::AnimatePositionNoKill(*container, slot->GetScreenPosition(), kFlightSeconds)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete({Owner::None(), [slot] {
+                         if (slot) slot->SetLocked(false);
+                     }});
 }
 
 void BoardRewardManager::UpdateVisuals() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/core/BoardSlot.h"
 #include "engine/animation/Tween.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/text/Text.h"
@@ -44,6 +45,8 @@ private:
     void OnEarnItemReward(EarnItemRewardEvent& evt);
     void Serialize() const;
     void Deserialize();
+    /// Brings the item's picture from the card to its slot, which takes no touches meanwhile.
+    void FlyIn(const std::shared_ptr<ItemInstance>& item, Ref<BoardSlot> slot) const;
 
     void UpdateVisuals();
     void ApplyVisuals();

@@ -5,11 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/core/Board.h"
 #include "board/core/BoardRewardManager.h"
+#include "board/graphics/ItemContainer.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "events/saving/SerializationContext.h"
-#include "items/components/Roles.h"
 #include "shell/navigation/GameScenes.h"
 #include "shell/navigation/SceneTransitionManager.h"
 #include "shell/tutorial/Tutorial.h"
@@ -22,24 +23,16 @@ using SceneManagement::SceneId;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The picture of an item.
-struct Picture final : ItemComponent, IItemIcon {
-    static void Describe(TypeInfo<Picture>& type) { type.Field("icon", &Picture::icon); }
-    std::string_view GetTypeName() const override { return "Tests.Picture, GameLogic"; }
-    Ref<Sprite> GetIcon() const override { return icon; }
-
-    Ref<Sprite> icon;
-};
-
-/// The inbox above a board of 3 x 3, with the game's scenes around it and the tutorial overlay.
+/// The inbox above a board of 3 x 3 that a content manager draws, with the game's scenes around it and the tutorial
+/// overlay.
 class BoardRewardManagerTest : public BoardTest {
 protected:
     /// Longer than the card takes to change.
     static constexpr double kSettled = 1;
 
-    BoardRewardManagerTest() : BoardTest([](TypeRegistry& types) { types.Add<Picture>(); }) {
-        WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3, ", Picture: {icon: icons/cup}"));
-        WriteContent("data/Items/Gem.yaml", ChainYaml("Gem", 2, 1, ", Picture: {icon: icons/diamond}"));
+    BoardRewardManagerTest() {
+        WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3, ", IconRenderer: {icon: icons/cup}"));
+        WriteContent("data/Items/Gem.yaml", ChainYaml("Gem", 2, 1, ", IconRenderer: {icon: icons/diamond}"));
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Ping.yaml", Testing::GameScenes::kPingSkeleton);
         WriteContent("blueprints/button.yaml", Testing::GameScenes::kButton);
@@ -48,6 +41,14 @@ protected:
     /// What the save holds then is what the inbox starts with.
     void Launch() {
         AddBoard(3, 3, R"(
+- name: Content
+  rect: {anchor: fill}
+  components:
+    - Canvas
+    - BoardContentManager: {m_ContentRoot: ./Root, m_GraphicLayerTemplate: ./Template}
+  children:
+    - {name: Root, rect: {anchor: fill}}
+    - {name: Template, active: false, components: [Image, GraphicLayer]}
 - name: Board
   components: [Canvas, CanvasGroup, SceneController: {m_CanvasGroups: [.], m_Canvases: [.]}]
 - name: Top
@@ -178,6 +179,34 @@ TEST_F(BoardRewardManagerTest, RewardsWaitInTheirOrderAndATapPlacesTheFirstOnThe
     EXPECT_EQ(Stored(), "[]");
     EXPECT_EQ(CardWidthScale(), 0);
     EXPECT_FALSE(Icon());
+}
+
+TEST_F(BoardRewardManagerTest, AClaimedItemFliesFromTheCardAndItsSlotTakesNoTouchesMeanwhile) {
+    constexpr double kMidway = 0.3;
+    constexpr float kNear = 5;
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    Earn("Tea1");
+    const Vec3 card = Get<Transform>("Top/Inbox/Contents/Icon").Position();
+    int taps = 0;
+    Listen<ClickEvent>([&](auto&) { ++taps; }, Priority::Normal, Channel::kBoard);
+
+    Tap("Top/Inbox");
+    const auto tea = Slot(0)->GetItem();
+    ASSERT_TRUE(tea);
+    const auto container = Helpers::BoardItemExtensions::ContentContainer(tea);
+    ASSERT_TRUE(container);
+    EXPECT_LT(glm::distance(container->Position(), card), glm::distance(card, Slot(0)->GetScreenPosition()) / 2);
+    Play(kMidway);
+    EXPECT_TRUE(Slot(0)->IsLocked());
+    Tap(Slot(0)->Node());
+    EXPECT_EQ(taps, 0);
+
+    Play(kSettled);
+    EXPECT_LT(glm::distance(container->Position(), Slot(0)->GetScreenPosition()), kNear);
+    EXPECT_FALSE(Slot(0)->IsLocked());
+    Tap(Slot(0)->Node());
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(BoardRewardManagerTest, ARewardWaitsWhileTheBoardIsFull) {
