@@ -1,13 +1,18 @@
 #include "board/BoardTypes.h"
 
+#include "board/core/BoardDragManager.h"
 #include "board/core/BoardGridManager.h"
+#include "board/core/BoardSelectionManager.h"
+#include "board/core/BoardSerializationManager.h"
 #include "board/core/BoardSlot.h"
+#include "board/merge/BoardMergeManager.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
+    types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
 }
 
 }  // namespace BoardManagement
