@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/core/BoardSelectionManager.h"
+#include "board/core/BoardSerializationManager.h"
 #include "board/merge/BoardMergeManager.h"
 #include "events/accessors/Level.h"
 #include "events/records/AdEvents.h"
@@ -188,6 +190,36 @@ TEST_F(BoardMergeTest, CountsTheTeapotsOfTheTopLevel) {
         EXPECT_EQ(Manager().CheckTeapotStatus(), status) << pots.size() << " items";
         ClearBoard();
     }
+}
+
+/// The whole board: a drop goes through the drag manager, the merge and the selection, and is saved by the frame's end.
+class TheRoadOfOneMerge : public BoardMergeTest {
+protected:
+    void SetUp() override {
+        AddBoard(3, 3, R"(
+- name: Managers
+  components:
+    - BoardSelectionManager
+    - BoardDragManager
+    - BoardMergeManager: {m_HighLevelRewardItem: Items/Gift/Gift1}
+    - BoardSerializationManager: {m_AutoSave: true})");
+        SerializationContext::Default().SetBool("merge_tutorial_shown", true);
+        Step(BoardSerializationManager::kFramesUntilLoaded + 1);
+    }
+};
+
+TEST_F(TheRoadOfOneMerge, EndsInOneSavedItemOnTheTargetWhichIsSelected) {
+    Place("Tea1", 0);
+    Place("Tea1", 4);
+    Drag("Screen/Board/Slot0", "Screen/Board/Slot4");
+    Step();
+
+    EXPECT_EQ(Picture(), ". . .|. Tea 2 .|. . .|");
+    EXPECT_EQ(Get<BoardSelectionManager>("Managers").SelectedSlot(), Slot(4));
+    const SerializationContext& save = SerializationContext::Default();
+    EXPECT_EQ(save.GetString("board_slot_0", "(none)"), "");
+    EXPECT_EQ(save.GetString("board_slot_4"), JsonSerialization::Serialize(*Slot(4)->GetItem()));
+    EXPECT_EQ(save.GetInt("all_time_merge_count", 0), 1);
 }
 
 }  // namespace
