@@ -34,6 +34,8 @@ constexpr std::string_view kBoardIsLockedKey = "board_is_locked";
 constexpr std::array kMergeCountEventCheckpoints = {5,   10,   25,   50,   75,    100,   150,   250,   500,
                                                     750, 1000, 2000, 5000, 10000, 25000, 50000, 100000};
 
+/// What the sell actions need to know is whether there are none, one or more.
+constexpr std::ptrdiff_t kManyTeapots = 2;
 /// Both the merged items and the player must be above this level for a reward.
 constexpr int kRewardAboveLevel = 3;
 /// The other managers hear of the loaded board first.
@@ -93,7 +95,7 @@ int BoardMergeManager::CheckTeapotStatus() const {
         const auto member = item ? item->GetComponent<ChainMember>() : nullptr;
         return member && member->chain && member->chain->id == kTeapotChainId && item->Level() == item->ChainMaxLevel();
     });
-    return static_cast<int>(std::min<std::ptrdiff_t>(count, 2));
+    return static_cast<int>(std::min(count, kManyTeapots));
 }
 
 void BoardMergeManager::OnMerge(MergeEvent& evt) {
