@@ -1,10 +1,15 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/Hidden.h"
+#include "board/components/IconRenderer.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardDragManager.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/core/BoardSerializationManager.h"
 #include "board/core/BoardSlot.h"
+#include "board/graphics/BoardContentManager.h"
+#include "board/graphics/GraphicLayer.h"
 #include "board/merge/BoardMergeManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -12,6 +17,8 @@ namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
+    types.Add<GraphicLayer, BoardContentManager>();
+    types.Add<IconRenderer, Hidden, Locked>();
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
 }
 
