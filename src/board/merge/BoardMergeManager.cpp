@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/components/IconRenderer.h"
+#include "board/core/Board.h"
+#include "board/graphics/GraphicLayer.h"
+#include "board/graphics/ItemContainerExtensions.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
@@ -40,6 +44,11 @@ constexpr std::ptrdiff_t kManyTeapots = 2;
 constexpr int kRewardAboveLevel = 3;
 /// The other managers hear of the loaded board first.
 constexpr int kFramesUntilFirstCheck = 5;
+constexpr float kRewardFlightSeconds = 0.6F;
+
+/// The icons of a hinted pair grow to this share of their size and back, once a second each way.
+constexpr float kPulseScale = 1.232F;
+constexpr float kPulseSeconds = 1;
 
 constexpr float kTutorialFocusRadius = 0.225F;
 /// The overlay gives every spotlight the same edge, whatever is asked for.
@@ -150,7 +159,14 @@ void BoardMergeManager::GiveHighLevelReward(Ref<BoardSlot> target) const {
         Log::Message("No empty slot to give reward");
         return;
     }
-    ItemManager::CreateItem(request->emptySlot, m_HighLevelRewardItem);
+    const Ref<BoardSlot> free = request->emptySlot;
+    const auto reward = ItemManager::CreateItem(free, m_HighLevelRewardItem);
+    // It comes out of the merge.
+    if (const auto container = Helpers::BoardItemExtensions::ContentContainer(reward)) {
+        container->SetPosition(target->GetScreenPosition());
+        ItemContainerExtensions::AnimatePosition(*container, free->GetScreenPosition(), kRewardFlightSeconds)
+            .SetEase(Ease::OutQuad);
+    }
 }
 
 void BoardMergeManager::OnBoardInitialized(BoardInitializedEvent& /*evt*/) {
@@ -262,6 +278,21 @@ void BoardMergeManager::CheckBoardStatus() {
 
 void BoardMergeManager::AnimateMergeablePair() {
     m_CurrentAnimatedID = m_CurrentMergeablePair[0]->Template()->id;
+    for (const auto& item : m_CurrentMergeablePair) {
+        const auto renderer = item->GetComponent<IconRenderer>();
+        const Ref<GraphicLayer> layer = renderer ? renderer->GetGraphic() : nullptr;
+        if (!layer) continue;
+        Transform& icon = layer->Rect();
+        const Vec2 size = icon.SizeDelta();
+        // The layer goes back to its pool with its item, and must leave with the size that it came with.
+        const Action restore{this, [rect = Ref<Transform>(icon), size] {
+                                 if (rect) rect->SetSizeDelta(size);
+                             }};
+        m_ItemRotTweens.push_back(Tweens::Resize(icon, size * kPulseScale, kPulseSeconds)
+                                      .SetEase(Ease::InBounce)
+                                      .SetLoops(kEndless, LoopType::Yoyo)
+                                      .OnKill(restore));
+    }
     ShowTutorialIfRequired();
 }
 
