@@ -193,7 +193,7 @@ TEST_F(BoardMergeTest, CountsTheTeapotsOfTheTopLevel) {
 }
 
 /// The whole board: a drop goes through the drag manager, the merge and the selection, and is saved by the frame's end.
-class TheRoadOfOneMerge : public BoardMergeTest {
+class BoardMergeRoadTest : public BoardMergeTest {
 protected:
     void SetUp() override {
         AddBoard(3, 3, R"(
@@ -208,7 +208,7 @@ protected:
     }
 };
 
-TEST_F(TheRoadOfOneMerge, EndsInOneSavedItemOnTheTargetWhichIsSelected) {
+TEST_F(BoardMergeRoadTest, EndsInOneSavedItemOnTheTargetWhichIsSelected) {
     Place("Tea1", 0);
     Place("Tea1", 4);
     Drag("Screen/Board/Slot0", "Screen/Board/Slot4");

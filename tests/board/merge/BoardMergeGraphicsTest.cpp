@@ -12,9 +12,9 @@ namespace BoardManagement {
 namespace {
 
 /// The merge manager over a drawn board, with a gift for high merges and the first-merge hint done with.
-class MergeGraphicsTest : public BoardGraphicsTest {
+class BoardMergeGraphicsTest : public BoardGraphicsTest {
 protected:
-    MergeGraphicsTest() {
+    BoardMergeGraphicsTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 5, ", IconRenderer: {icon: icons/cup}"));
         WriteContent("data/Items/Gift.yaml", ChainYaml("Gift", 2, 1, ", IconRenderer: {icon: icons/cup}"));
     }
@@ -37,7 +37,7 @@ protected:
     static Vec2 SizeOf(const std::shared_ptr<ItemInstance>& item) { return IconOf(item)->Rect().SizeDelta(); }
 };
 
-TEST_F(MergeGraphicsTest, TheIconsOfAHintedPairPulseUntilThePairIsBrokenUp) {
+TEST_F(BoardMergeGraphicsTest, TheIconsOfAHintedPairPulseUntilThePairIsBrokenUp) {
     const auto first = Place("Tea1", 0);
     const auto second = Place("Tea1", 8);
     const Vec2 size = SizeOf(first);
@@ -52,7 +52,7 @@ TEST_F(MergeGraphicsTest, TheIconsOfAHintedPairPulseUntilThePairIsBrokenUp) {
     EXPECT_EQ(SizeOf(first), size) << "no pair is left to pulse";
 }
 
-TEST_F(MergeGraphicsTest, AHighLevelRewardFliesOutOfTheMergeToItsSlot) {
+TEST_F(BoardMergeGraphicsTest, AHighLevelRewardFliesOutOfTheMergeToItsSlot) {
     LevelProgression::Level::Variable()->SetValue(4);
     for (const int slot : {0, 1, 2, 5, 6, 7, 8}) Place("Tea1", slot);
     Place("Tea4", 3);

@@ -34,9 +34,9 @@ struct Spring final : ItemComponent, IItemSource {
 };
 
 /// A main board with its merge manager under the tutorial overlay, whose slots the overlay can keep from the player.
-class MergeHintTest : public BoardTest {
+class BoardMergeHintTest : public BoardTest {
 protected:
-    MergeHintTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch, Veil, Sack, Spring>(); }) {
+    BoardMergeHintTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch, Veil, Sack, Spring>(); }) {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 6));
@@ -105,7 +105,7 @@ protected:
     std::vector<std::string> m_Statuses;
 };
 
-TEST_F(MergeHintTest, ThePairOfTheBestKindIsHintedWhereverItStands) {
+TEST_F(BoardMergeHintTest, ThePairOfTheBestKindIsHintedWhereverItStands) {
     Save().SetBool("merge_tutorial_shown", true);
     const struct {
         std::vector<const char*> items;
@@ -129,7 +129,7 @@ TEST_F(MergeHintTest, ThePairOfTheBestKindIsHintedWhereverItStands) {
     }
 }
 
-TEST_F(MergeHintTest, AnItemThatComesKeepsALockedOrCollectiblePairInViewButNotAPlainOne) {
+TEST_F(BoardMergeHintTest, AnItemThatComesKeepsALockedOrCollectiblePairInViewButNotAPlainOne) {
     Save().SetBool("merge_tutorial_shown", true);
     const struct {
         std::vector<const char*> items;
@@ -150,7 +150,7 @@ TEST_F(MergeHintTest, AnItemThatComesKeepsALockedOrCollectiblePairInViewButNotAP
     }
 }
 
-TEST_F(MergeHintTest, ReportsAFullBoardAndALockedOneOnlyOnceTheFirstMergeHintIsDone) {
+TEST_F(BoardMergeHintTest, ReportsAFullBoardAndALockedOneOnlyOnceTheFirstMergeHintIsDone) {
     PlaceAtTheEnd({"Rock1", "Rock2", "Rock3", "Rock4", "Rock5", "Tea1", "Tea2", "Tea3", "Sack1"});
     Step(2);
     EXPECT_THAT(m_Statuses, IsEmpty());
@@ -180,7 +180,7 @@ TEST_F(MergeHintTest, ReportsAFullBoardAndALockedOneOnlyOnceTheFirstMergeHintIsD
     EXPECT_EQ(Hinted(), "Rock 1 + Rock 1");
 }
 
-TEST_F(MergeHintTest, TheFirstHintEverSpotlightsThePairAndLetsOnlyItBeTouched) {
+TEST_F(BoardMergeHintTest, TheFirstHintEverSpotlightsThePairAndLetsOnlyItBeTouched) {
     PlaceMarked("Tea1", 0);
     PlaceMarked("Tea1", 2);
     PlaceMarked("Rock1", 4);
@@ -196,7 +196,7 @@ TEST_F(MergeHintTest, TheFirstHintEverSpotlightsThePairAndLetsOnlyItBeTouched) {
     EXPECT_NEAR(Spotlight().z, 0.225F * 0.225F, 1e-5F);
 }
 
-TEST_F(MergeHintTest, ALaterHintOnlyPointsFromTheItemThatCanBeMoved) {
+TEST_F(BoardMergeHintTest, ALaterHintOnlyPointsFromTheItemThatCanBeMoved) {
     Save().SetInt("merge_tutorial_count", 1);
     PlaceMarked("Tea1!", 0);
     PlaceMarked("Tea1", 2);
@@ -212,7 +212,7 @@ TEST_F(MergeHintTest, ALaterHintOnlyPointsFromTheItemThatCanBeMoved) {
     EXPECT_EQ(Manager().MergeTutorialCount(), 2);
 }
 
-TEST_F(MergeHintTest, TheFirstMergeEndsTheHintForGood) {
+TEST_F(BoardMergeHintTest, TheFirstMergeEndsTheHintForGood) {
     PlaceMarked("Tea1", 0);
     PlaceMarked("Tea1", 2);
     Step(2);
@@ -230,7 +230,7 @@ TEST_F(MergeHintTest, TheFirstMergeEndsTheHintForGood) {
     EXPECT_FALSE(Manager().IsTutorialVisible());
 }
 
-TEST_F(MergeHintTest, AHintThatIsUpFollowsThePairThatTakesItsPlace) {
+TEST_F(BoardMergeHintTest, AHintThatIsUpFollowsThePairThatTakesItsPlace) {
     PlaceMarked("Tea1", 0);
     PlaceMarked("Tea1", 2);
     PlaceMarked("Tea2", 6);
