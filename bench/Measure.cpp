@@ -1,6 +1,9 @@
 #include "Measure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -70,6 +73,27 @@ double CpuMilliseconds(const std::function<void()>& work) {
     ResultKeeper result;
     benchmark::RunSpecifiedBenchmarks(&result, "work");
     return result.cpuTime;
+}
+
+double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction) {
+    constexpr double kMillisecondsPerSecond = 1e3;
+    constexpr double kMillisecondsPerNanosecond = 1e-6;
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
+               static_cast<double>(time.tv_nsec) * kMillisecondsPerNanosecond;
+    };
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::max(calls, 1)));
+    for (int i = 0; i < std::max(calls, 1); ++i) {
+        const double start = now();
+        work();
+        times.push_back(now() - start);
+    }
+    std::ranges::sort(times);
+    const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(times.size())))) - 1;
+    return times[std::min(rank, times.size() - 1)];
 }
 
 int64_t Allocations(const std::function<void()>& work) {

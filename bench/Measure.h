@@ -9,6 +9,9 @@ namespace Bench {
 /// Time that the machine gives to other programs does not count.
 double CpuMilliseconds(const std::function<void()>& work);
 
+/// The processor time of each of `calls` calls of `work`, in milliseconds, below which this fraction of them lie.
+double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction);
+
 /// How often `work` calls `operator new` on this thread.
 int64_t Allocations(const std::function<void()>& work);
 

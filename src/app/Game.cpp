@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
-#include "engine/device/Folders.h"
 #include "board/BoardTypes.h"
 #include "economy/EconomyTypes.h"
+#include "engine/device/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "events/EventTypes.h"
 #include "framework/FrameworkTypes.h"

@@ -22,8 +22,10 @@ struct RequestEmptySlotEvent final : EventBaseOf<RequestEmptySlotEvent> {
 
 /// Asks a board for its slots.
 struct RequestSlotsEvent final : EventBaseOf<RequestSlotsEvent> {
-    /// Answer, on `Success`.
-    std::vector<Ref<BoardSlot>> slots;
+    /// Answer, on `Success`: the grid's own list, which lives as long as the grid.
+    const std::vector<Ref<BoardSlot>>* slots = nullptr;
+
+    static auto Get() { return GetPooledInternal<&RequestSlotsEvent::slots>(nullptr); }
 };
 
 }  // namespace BoardManagement

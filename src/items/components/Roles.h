@@ -19,6 +19,9 @@ namespace BoardManagement::inline Components {
 class IItemSource {
 public:
     virtual ~IItemSource() = default;
+
+    /// Whether it can produce now. Its slot shows the producer's colour only while it can.
+    virtual bool IsActive() const { return true; }
 };
 
 /// A source that chooses what it produces by weight.
