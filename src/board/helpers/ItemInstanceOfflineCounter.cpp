@@ -13,8 +13,8 @@ void ItemInstanceOfflineCounter::Initialize(const std::shared_ptr<ItemInstance>&
 }
 
 float ItemInstanceOfflineCounter::GetPercentage() const {
-    if (InitialCountdown() == 0) return 0;
-    return static_cast<float>(RemainingTime()) / static_cast<float>(InitialCountdown());
+    if (InitialCountdown() <= 0) return 0;
+    return Clamp01(static_cast<float>(RemainingTime()) / static_cast<float>(InitialCountdown()));
 }
 
 void ItemInstanceOfflineCounter::Update(int64_t elapsedMilliseconds) {
@@ -27,7 +27,12 @@ void ItemInstanceOfflineCounter::Update(int64_t elapsedMilliseconds) {
 }
 
 void ItemInstanceOfflineCounter::Start() {
+    Start(InitialCountdown());
+}
+
+void ItemInstanceOfflineCounter::Start(int64_t remainingTime) {
     OfflineCounter::Start();
+    SetRemainingTime(remainingTime);
     ShowRing();
 }
 

@@ -29,11 +29,13 @@ public:
     bool ShowGraphic() const { return m_ShowGraphic; }
     void SetShowGraphic(bool show) { m_ShowGraphic = show; }
 
-    /// The share of the countdown that remains: 1 when it has just started.
+    /// The share of the countdown that remains, from 0 to 1.
     float GetPercentage() const;
 
     void Update(int64_t elapsedMilliseconds) override;
     void Start() override;
+    /// A fresh countdown of which this much is left, which the ring shows from the start.
+    void Start(int64_t remainingTime);
     void Stop() override;
     void Dispose() override;
     /// Ends the countdown before the owner hears of it, so that the owner may start it again.
