@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "board/sources/SourcesTest.h"
+#include "engine/core/Errors.h"
+
+namespace BoardManagement {
+namespace {
+
+using testing::ElementsAre;
+
+class SourceTest : public SourcesTest {
+protected:
+    static std::string Description(int slot) {
+        std::string text;
+        Slot(slot)->GetDescriptionText(text);
+        return text;
+    }
+};
+
+TEST_F(SourceTest, StartingItemsComeFirstInOrderAndAcrossASaveThenTheTable) {
+    std::vector<int> heardByTheGame;
+    Listen<SourceSpawnEvent>([&](auto& evt) { heardByTheGame.push_back(evt.targetSlot->GetIndex()); });
+
+    Place("Machine1", kSource);
+    Click(kSource);
+    EXPECT_THAT(m_Spawned, ElementsAre("Tea 3"));
+
+    const std::string record = JsonSerialization::Serialize(*Slot(kSource)->GetItem());
+    ItemManager::DestroyItem(Slot(kSource)->GetItem());
+    Load(record, 4);
+    m_Selected = 4;
+    Click(4);
+    Click(4);
+    EXPECT_THAT(m_Spawned, ElementsAre("Tea 3", "Tea 2", "Tea 1"));
+    ASSERT_EQ(heardByTheGame.size(), 3U) << "the game hears of each spawn too";
+    EXPECT_EQ(At(heardByTheGame[2]), "Tea 1");
+}
+
+TEST_F(SourceTest, ATapThatIsNotGrantedUsesNothingUp) {
+    Place("Machine1", kSource);
+    m_Selected = 1;
+    Click(kSource);
+    m_Selected = kSource;
+    for (int slot = 1; slot < 6; ++slot) Place("Tea1", slot);
+    Click(kSource);
+    EXPECT_EQ(SourceOf()->startingItemIndex, 0);
+    EXPECT_EQ(SourceOf()->spawnCountRemaining, kCapacity);
+    EXPECT_TRUE(m_Spent.empty());
+
+    ItemManager::DestroyItem(Slot(5)->GetItem());
+    Click(kSource);
+    EXPECT_EQ(At(5), "Tea 3");
+}
+
+TEST_F(SourceTest, ASavedSourceKeepsItsOwnTableAndOneEntryIsGivenWhateverItsWeight) {
+    Load(
+        R"({"m_TemplateId":201,"m_InstanceComponents":[{"$type":"BoardManagement.Components.RechargeableSource, GameLogic",
+        "startingItemIndex":0,"startingItems":[],"items":[{"weight":0,"item":{"m_TemplateId":102,"m_InstanceComponents":[]}}]}]})");
+    Click(kSource);
+    EXPECT_THAT(m_Spawned, ElementsAre("Tea 2"));
+}
+
+TEST_F(SourceTest, ASourceWithNothingLeftToGiveIsGoneAFewFramesAfterItIsPlaced) {
+    Load(
+        R"({"m_TemplateId":201,"m_InstanceComponents":[{"$type":"BoardManagement.Components.RechargeableSource, GameLogic",
+        "startingItemIndex":2,"startingItems":[{"m_TemplateId":101,"m_InstanceComponents":[]}],"items":[]}]})");
+    Frames(3);
+    EXPECT_EQ(At(kSource), "Grinder");
+    Click(kSource);
+    EXPECT_EQ(m_Log.Take(LogLevel::Message, "No item to spawn found for item Grinder"), 1);
+    EXPECT_TRUE(m_Spawned.empty());
+    Frames(1);
+    EXPECT_EQ(At(kSource), ".");
+}
+
+TEST_F(SourceTest, ATableThatCouldNeverBeDrawnFromIsRefused) {
+    const char* const tables[] = {"[{weight: 0, item: Items/Tea/Tea1}, {weight: 0, item: Items/Tea/Tea2}]",
+                                  "[{weight: -1, item: Items/Tea/Tea1}]"};
+    for (int id = 3; const char* items : tables) {
+        SCOPED_TRACE(items);
+        WriteContent(fmt::format("data/Items/Broken{}.yaml", id), fmt::format(R"(
+- {{name: Chain, ItemChain: {{id: {0}, visibleName: Broken}}}}
+- {{name: Broken, ItemTemplate: {{id: {0}01, visibleName: Broken, m_Components: [
+    ChainMember: {{chain: Items/Broken{0}/Chain, level: 1}}, RechargeableSource: {{items: {1}}}]}}}})",
+                                                                              id, items));
+        const std::string path = fmt::format("Items/Broken{}/Broken", id++);
+        EXPECT_THAT(ContentErrorOf([&] { Resources::Load<ItemTemplate>(path); }), testing::HasSubstr("weight"));
+    }
+}
+
+TEST_F(SourceTest, TheDescriptionAsksForAMergeBelowTheTop) {
+    Place("Machine1", 0);
+    Place("Machine2", 1);
+    EXPECT_EQ(Description(0), "Level 1. Merge or tap to create new items!");
+    EXPECT_EQ(Description(1), "Max Level. Tap to create new items!");
+}
+
+}  // namespace
+}  // namespace BoardManagement
