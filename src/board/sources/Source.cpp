@@ -68,7 +68,7 @@ void Source::RemoveEventListeners(EventListenerCollection& listeners) {
 void Source::Dispose() {
     ItemComponent::Dispose();
     // A hint that outlived its source would keep the board from every touch. It was not followed, so it comes again.
-    if (std::exchange(m_TutorialVisible, false)) HideTutorial();
+    if (std::exchange(m_TutorialVisible, false) && !WasTutorialFollowed()) HideTutorial();
 }
 
 void Source::Serialize(JsonWriter& writer) const {
@@ -130,7 +130,8 @@ void Source::ShowTutorialIfRequired() {
 }
 
 void Source::EndTutorial() {
-    if (!std::exchange(m_TutorialVisible, false)) return;
+    // Two sources may have shown it together. Once one has ended it, the screen may be showing another hint.
+    if (!std::exchange(m_TutorialVisible, false) || WasTutorialFollowed()) return;
     // The next commit of any writer keeps it.
     SerializationContext::Default().SetBool(kTutorialShownKey, true);
     HideTutorial();
@@ -171,8 +172,7 @@ void Source::OnUpdateGraphics(UpdateGraphicsEvent& /*evt*/) {
 void Source::CheckTutorial() {
     if (!IsAttached() || m_TutorialVisible) return;
     const auto item = Item();
-    if (item->IsLockedOrHidden() || !UsesEnergy() || SerializationContext::Default().GetBool(kTutorialShownKey, false))
-        return;
+    if (item->IsLockedOrHidden() || !UsesEnergy() || WasTutorialFollowed()) return;
     const Ref<BoardSlot> slot = item->GetSlot();
     if (!slot) return;
 
@@ -184,6 +184,10 @@ void Source::CheckTutorial() {
     Tutorials::Tutorial::HandClick(slot->SelfTransform(), kEndless);
     Tutorials::Tutorial::SetBubbleText("Some items spawn other items. Tap to spawn items!");
     m_TutorialVisible = true;
+}
+
+bool Source::WasTutorialFollowed() {
+    return SerializationContext::Default().GetBool(kTutorialShownKey, false);
 }
 
 void Source::HideTutorial() {

@@ -74,6 +74,7 @@ private:
     void DestroyIfExhausted();
     void OnUpdateGraphics(UpdateGraphicsEvent& evt);
     void CheckTutorial();
+    static bool WasTutorialFollowed();
     /// Takes the hint off the screen and gives the board its touches back.
     static void HideTutorial();
 

@@ -5,14 +5,22 @@
 
 #include "board/sources/SourcesTest.h"
 #include "engine/core/Errors.h"
+#include "shell/tutorial/Tutorial.h"
 
 namespace BoardManagement {
 namespace {
 
 using testing::ElementsAre;
 
+/// Keeps the player's finger off its item, as a lock does.
+struct Padlock final : ItemComponent, ILocked {
+    std::string_view GetTypeName() const override { return "Tests.Padlock, GameLogic"; }
+};
+
 class SourceTest : public SourcesTest {
 protected:
+    SourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Padlock>(); }) {}
+
     static std::string Description(int slot) {
         std::string text;
         Slot(slot)->GetDescriptionText(text);
@@ -96,6 +104,73 @@ TEST_F(SourceTest, TheDescriptionAsksForAMergeBelowTheTop) {
     Place("Machine2", 1);
     EXPECT_EQ(Description(0), "Level 1. Merge or tap to create new items!");
     EXPECT_EQ(Description(1), "Max Level. Tap to create new items!");
+}
+
+/// A board on which the hint of sources has not been seen yet, and whose slots the overlay can close to touches.
+class SourceTutorialTest : public SourceTest {
+protected:
+    void SetUp() override {
+        SourceTest::SetUp();
+        SerializationContext::Default().SetBool("source_tutorial_shown", false);
+        std::vector<Ref<Tutorials::ITouchTarget>> slots;
+        for (const Ref<BoardSlot> slot : Grid().GetSlots()) slots.emplace_back(slot);
+        Tutorials::Tutorial::SetBoardSlots(slots);
+    }
+
+    static bool Touchable(int slot) { return Slot(slot)->Raycaster()->RaycastTarget(); }
+    static bool Followed() { return SerializationContext::Default().GetBool("source_tutorial_shown", false); }
+    int Shown() { return m_Log.Take(LogLevel::Message, "source tutorial shown"); }
+};
+
+TEST_F(SourceTutorialTest, AnUncoveredSourceTeachesTappingUntilTheFirstTap) {
+    Place("Machine1", 3)->AddComponent<Padlock>();
+    Place("Machine1", kSource);
+    Frames(4);
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_TRUE(Touchable(kSource));
+    EXPECT_FALSE(Touchable(1));
+
+    m_Selected = 1;
+    Click(kSource);
+    EXPECT_TRUE(Followed()) << "the tap that only selects ends it too";
+    Play(0.5);
+    EXPECT_TRUE(Touchable(1));
+    Place("Machine1", 5);
+    Frames(4);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(SourceTutorialTest, AHintWhoseSourceGoesGivesTheTouchesBackAndComesAgain) {
+    ItemManager::DestroyItem(Place("Machine1", kSource));
+    Frames(4);
+    EXPECT_EQ(Shown(), 0) << "one that went first";
+
+    const auto source = Place("Machine1", kSource);
+    Frames(4);
+    EXPECT_EQ(Shown(), 1);
+    ItemManager::DestroyItem(source);
+    Play(0.5);
+    EXPECT_TRUE(Touchable(1));
+    EXPECT_FALSE(Followed());
+    Place("Machine1", kSource);
+    Frames(4);
+    EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(SourceTutorialTest, OfTwoSourcesThatShowTheHintTheSecondLeavesALaterHintAlone) {
+    Place("Machine1", kSource);
+    const auto second = Place("Machine1", 5);
+    Frames(4);
+    EXPECT_EQ(Shown(), 2);
+    Click(kSource);
+    Play(0.5);
+
+    Tutorials::Tutorial::DisableAllGraphicRaycasters();
+    m_Selected = 5;
+    Click(5);
+    ItemManager::DestroyItem(second);
+    Play(0.5);
+    EXPECT_FALSE(Touchable(1));
 }
 
 }  // namespace
