@@ -1,7 +1,12 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/Hidden.h"
+#include "board/components/IconRenderer.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
+#include "board/graphics/BoardContentManager.h"
+#include "board/graphics/GraphicLayer.h"
 #include "board/sources/RechargeableSource.h"
 #include "engine/content/TypeInfo.h"
 
@@ -9,6 +14,8 @@ namespace BoardManagement {
 
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
+    types.Add<GraphicLayer, BoardContentManager>();
+    types.Add<IconRenderer, Hidden, Locked>();
     types.Add<RechargeableSource>();
 }
 
