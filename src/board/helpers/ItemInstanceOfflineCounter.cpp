@@ -1,5 +1,6 @@
 #include "board/helpers/ItemInstanceOfflineCounter.h"
 
+#include "board/components/IconRenderer.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/PresentationEvents.h"
 #include "items/instance/ItemInstance.h"
@@ -73,6 +74,11 @@ void ItemInstanceOfflineCounter::RemoveRing() {
     SetIconColor(Color::White());
 }
 
-void ItemInstanceOfflineCounter::SetIconColor(const Color& /*color*/) const {}
+void ItemInstanceOfflineCounter::SetIconColor(const Color& color) const {
+    const std::shared_ptr<ItemInstance> item = m_ItemInstance.lock();
+    const auto renderer = item ? item->GetComponent<IconRenderer>() : nullptr;
+    const Ref<GraphicLayer> icon = renderer ? renderer->GetGraphic() : nullptr;
+    if (const Ref<Image> image = icon ? icon->Graphic().As<Image>() : nullptr) image->SetColor(color);
+}
 
 }  // namespace BoardManagement::Helpers

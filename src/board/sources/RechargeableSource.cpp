@@ -206,6 +206,7 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
     }
     --spawnCountRemaining;
     CheckRecharge();
+    UpdateSourceIndicator();
     keepAlive->GetSlot()->ForceSerialize(false);
 }
 
@@ -269,6 +270,7 @@ void RechargeableSource::OnCountdownCompleted() {
         Log::Message("Restart recharge");
         RestartCountdown(RechargeTimeMilliseconds(), false);
     }
+    UpdateSourceIndicator();
     item->GetSlot()->ForceSerialize(true);
 }
 

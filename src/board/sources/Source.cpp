@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "board/core/BoardSlot.h"
+#include "engine/animation/Tweens.h"
+#include "engine/content/Resources.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "events/records/ItemEvents.h"
 #include "events/saving/SerializationContext.h"
+#include "events/settings/GlobalSettings.h"
 #include "framework/collections/WeightedRandom.h"
 #include "items/instance/ItemManager.h"
 #include "shell/tutorial/Tutorial.h"
@@ -19,6 +22,14 @@ namespace {
 constexpr const char* kTutorialShownKey = "source_tutorial_shown";
 /// Long enough for the item's graphics, and its neighbours', to have been made.
 constexpr int kSettleFrames = 4;
+constexpr const char* kIndicatorSprite = "Sprites/energy_indicator";
+/// In slots, and in half slots from the item's middle: the lower left corner.
+constexpr float kIndicatorSize = 0.32F;
+constexpr float kIndicatorOffset = -0.6F;
+constexpr float kPulseGrowth = 1.3F;
+constexpr float kPulseSeconds = 0.45F;
+/// While the source cannot spawn.
+constexpr Color kDimmedIndicator{0.75F, 0.75F, 0.75F, 0.9F};
 /// A share of the screen's width.
 constexpr float kTutorialFocusRadius = 0.2F;
 constexpr float kTutorialFocusSoftness = 0.003F;
@@ -67,6 +78,10 @@ void Source::RemoveEventListeners(EventListenerCollection& listeners) {
 
 void Source::Dispose() {
     ItemComponent::Dispose();
+    if (const Ref<GraphicLayer> indicator = SourceIndicator()) {
+        Tweens::KillAll(indicator->Rect());
+        m_SourceIndicator.Remove(*this);
+    }
     // A hint that outlived its source would keep the board from every touch. It was not followed, so it comes again.
     if (std::exchange(m_TutorialVisible, false) && !WasTutorialFollowed()) HideTutorial();
 }
@@ -124,6 +139,27 @@ std::shared_ptr<ItemInstance> Source::GetSpawnItem() {
     return WeightedRandom::Get(prototypes, weights);
 }
 
+void Source::ToggleSourceIndicatorAnimation(bool enable) {
+    Transform& rect = SourceIndicator()->Rect();
+    m_IsPulsing = enable;
+    // From rest, so that pulses that follow each other do not grow.
+    const Vec2 rest = GlobalSettings::Get().BoardItemIconSizeMultiplier * BoardSlot::Size() * kIndicatorSize;
+    rect.SetSizeDelta(rest);
+    Tweens::KillAll(rect);
+    if (!enable) return;
+    Tweens::Resize(rect, rest * kPulseGrowth, kPulseSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(kEndless, LoopType::Yoyo);
+}
+
+void Source::UpdateSourceIndicator() {
+    const Ref<GraphicLayer> indicator = SourceIndicator();
+    if (!indicator) return;
+    if (const Ref<Image> image = indicator->Graphic().As<Image>())
+        image->SetColor(IsActive() ? Color::White() : kDimmedIndicator);
+    if (m_IsPulsing != IsActive()) ToggleSourceIndicatorAnimation(IsActive());
+}
+
 void Source::ShowTutorialIfRequired() {
     if (m_TutorialVisible || !m_TutorialCheck.IsDone()) return;
     m_TutorialCheck = Conditional::WaitFrames(kSettleFrames).Do(Bind<&Source::CheckTutorial>(this));
@@ -165,14 +201,27 @@ void Source::DestroyIfExhausted() {
     ItemManager::DestroyItem(Item());
 }
 
-void Source::OnUpdateGraphics(UpdateGraphicsEvent& /*evt*/) {
+void Source::OnUpdateGraphics(UpdateGraphicsEvent& evt) {
+    // The pulse stops before the layer goes back to be used by another item.
+    if (SourceIndicator() && evt.result == EventResult::Canceled) ToggleSourceIndicatorAnimation(false);
+    if (UsesEnergy()) {
+        const OverlayChange change = m_SourceIndicator.Update(evt, *this, [] {
+            return OverlayLayer::Request{.sprite = Resources::Load<Sprite>(kIndicatorSprite),
+                                         .sortingOrder = GraphicLayer::kSourceIndicator,
+                                         .isDynamic = true,
+                                         .size = Vec2(kIndicatorSize),
+                                         .offset = Vec2(kIndicatorOffset)};
+        });
+        if (change == OverlayChange::Requested) UpdateSourceIndicator();
+    }
     ShowTutorialIfRequired();
 }
 
 void Source::CheckTutorial() {
     if (!IsAttached() || m_TutorialVisible) return;
     const auto item = Item();
-    if (item->IsLockedOrHidden() || !UsesEnergy() || WasTutorialFollowed()) return;
+    // Only sources that cost energy have an indicator.
+    if (item->IsLockedOrHidden() || !SourceIndicator() || WasTutorialFollowed()) return;
     const Ref<BoardSlot> slot = item->GetSlot();
     if (!slot) return;
 

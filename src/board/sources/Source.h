@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/components/OverlayLayer.h"
 #include "events/records/DragEvents.h"
 #include "events/records/PresentationEvents.h"
 #include "framework/steps/Conditional.h"
@@ -47,6 +48,8 @@ public:
     bool SpawnItem(ClickEvent& evt);
     /// The next starting item, then a choice by weight; null when there is nothing to give.
     std::shared_ptr<ItemInstance> GetSpawnItem();
+    /// Starts or stops the energy indicator's pulse, from its size at rest. Needs the indicator.
+    void ToggleSourceIndicatorAnimation(bool enable);
     /// Has the hint checked a little later, once the item's graphics have settled.
     void ShowTutorialIfRequired();
 
@@ -59,6 +62,11 @@ public:
 protected:
     /// Ends the hint, if this source shows it, whatever the tap comes to.
     void EndTutorial();
+    /// Dims the energy indicator and stills it while the source cannot spawn, and lights it and has it pulse while it
+    /// can. Nothing without an indicator.
+    void UpdateSourceIndicator();
+    /// None while there is none.
+    Ref<GraphicLayer> SourceIndicator() const { return m_SourceIndicator.Layer(); }
 
     virtual void OnGetDescriptionText(GetDescriptionTextEvent& evt);
     /// After the board has granted a spawn that the table cannot fill.
@@ -78,6 +86,9 @@ private:
     /// Takes the hint off the screen and gives the board its touches back.
     static void HideTutorial();
 
+    /// Only on sources that cost energy, and not while the item is covered.
+    OverlayLayer m_SourceIndicator;
+    bool m_IsPulsing = false;
     bool m_TutorialVisible = false;
     /// The check that is due, so that a burst of graphics updates asks only once.
     Conditional m_TutorialCheck;

@@ -3,20 +3,21 @@
 #include <chrono>
 #include <cstdint>
 
-#include "board/BoardTest.h"
+#include "board/graphics/BoardGraphicsTest.h"
 #include "engine/device/DeviceClock.h"
 #include "shell/time/TimeManager.h"
 
 namespace BoardManagement {
 
-/// A board with a game clock at `kNow`, whose device clock moves only when the test says so.
-class CountdownTest : public BoardTest {
+/// A drawn board with a game clock at `kNow`, whose device clock moves only when the test says so.
+class CountdownTest : public BoardGraphicsTest {
 protected:
     static constexpr int64_t kNow = 1'000'000;
 
-    using BoardTest::BoardTest;
+    using BoardGraphicsTest::BoardGraphicsTest;
 
     void SetUp() override {
+        BoardGraphicsTest::SetUp();
         // The clock adds a millisecond for the time that the game was closed.
         GameTime().SetValue(kNow - 1);
         TimeManagement::TimeManager::CreateSingletonInstance();

@@ -21,11 +21,8 @@ class ItemInstanceOfflineCounterTest : public CountdownTest {
 protected:
     static constexpr int64_t kCountdown = 3000;
 
-    ItemInstanceOfflineCounterTest() { WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 1)); }
-
     void SetUp() override {
         CountdownTest::SetUp();
-        AddBoard(2, 1);
         m_Item = Place("Tea1", 1);
         Listen<CreateTimerEvent>([this](auto& evt) { Hear("ring {:.2f}", evt.percentage); }, {}, Channel::kBoard);
         Listen<UpdateTimerEvent>([this](auto& evt) { Hear("fill {:.2f}", evt.percentage); }, {}, Channel::kBoard);
@@ -125,11 +122,14 @@ TEST_F(ItemInstanceOfflineCounterTest, AResumeCatchesUpInOneTickAndShowsTheRingO
 }
 
 TEST_F(ItemInstanceOfflineCounterTest, AnItemThatGoesTakesItsRingAndItsTicksWithIt) {
+    const Ref<Image> icon = IconOf(m_Item)->Image();
     m_Counter->SetShowGraphic(true);
     m_Counter->Start();
     Take();
+    EXPECT_EQ(icon->GetColor(), ItemInstanceOfflineCounter::kDimmedIcon);
     m_Counter->Dispose();
     EXPECT_THAT(Take(), ElementsAre("unring"));
+    EXPECT_EQ(icon->GetColor(), Color::White());
     Pass(kCountdown);
     m_Counter->Complete();
     EXPECT_THAT(Take(), IsEmpty());

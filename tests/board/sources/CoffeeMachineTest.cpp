@@ -38,6 +38,7 @@ TEST_F(CoffeeMachineTest, TwoPartsComeFirstAndEachMachineBrewsMoreAndBetterCoffe
         const Ref<ItemTemplate> machine = Machine(name);
         EXPECT_EQ(machine->id, 2100 + level);
         EXPECT_EQ(machine->Level(), level);
+        EXPECT_TRUE(machine->GetComponent<IItemIcon>()->GetIcon());
         const auto source = machine->GetComponent<RechargeableSource>();
         if (level++ <= kParts) {
             EXPECT_FALSE(machine->IsSource());

@@ -99,6 +99,33 @@ TEST_F(RechargeableSourceTest, TheCapacityRunsDownInThirdsAndComesBackAThirdAtAT
     EXPECT_FALSE(SourceOf()->Counter().IsActive());
 }
 
+TEST_F(RechargeableSourceTest, TheIndicatorOfAnEmptySourceIsDimAndStillEvenAfterALoad) {
+    constexpr Color kDim{0.75F, 0.75F, 0.75F, 0.9F};
+    Load(Machine(1));
+    Frames(2);
+    Spawn(1);
+    EXPECT_EQ(IndicatorOf(kSource)->Image()->GetColor(), kDim);
+    EXPECT_FALSE(Pulses(kSource));
+
+    const std::string record = JsonSerialization::Serialize(*Slot(kSource)->GetItem());
+    ItemManager::DestroyItem(Slot(kSource)->GetItem());
+    Load(record);
+    Frames(2);
+    EXPECT_EQ(IndicatorOf(kSource)->Image()->GetColor(), kDim);
+    EXPECT_FALSE(Pulses(kSource));
+
+    Pass(3 * kThird);
+    EXPECT_EQ(IndicatorOf(kSource)->Image()->GetColor(), Color::White());
+    EXPECT_TRUE(Pulses(kSource));
+
+    ItemManager::DestroyItem(Slot(kSource)->GetItem());
+    Load(Machine(0, true, TimeManagement::TimeManager::GetTime() - kThird, kThird));
+    Frames(2);
+    EXPECT_EQ(Remaining(), 6) << "refilled while the game was closed";
+    EXPECT_EQ(IndicatorOf(kSource)->Image()->GetColor(), Color::White());
+    EXPECT_TRUE(Pulses(kSource));
+}
+
 TEST_F(RechargeableSourceTest, TheSavedCountAndCountdownGoOnWhereTheyStopped) {
     std::vector<bool> saves;
     Listen<ForceSerializeBoardSlotEvent>([&](auto& evt) { saves.push_back(evt.Notify); }, {}, Channel::kBoard);

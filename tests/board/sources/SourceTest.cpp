@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/components/Hidden.h"
 #include "board/sources/SourcesTest.h"
 #include "engine/core/Errors.h"
 #include "shell/tutorial/Tutorial.h"
@@ -52,7 +53,7 @@ TEST_F(SourceTest, ATapThatIsNotGrantedUsesNothingUp) {
     m_Selected = 1;
     Click(kSource);
     m_Selected = kSource;
-    for (int slot = 1; slot < 6; ++slot) Place("Tea1", slot);
+    for (int slot = 1; slot < static_cast<int>(Grid().GetSlots().size()); ++slot) Place("Tea1", slot);
     Click(kSource);
     EXPECT_EQ(SourceOf()->startingItemIndex, 0);
     EXPECT_EQ(SourceOf()->spawnCountRemaining, kCapacity);
@@ -104,6 +105,15 @@ TEST_F(SourceTest, TheDescriptionAsksForAMergeBelowTheTop) {
     Place("Machine2", 1);
     EXPECT_EQ(Description(0), "Level 1. Merge or tap to create new items!");
     EXPECT_EQ(Description(1), "Max Level. Tap to create new items!");
+}
+
+TEST_F(SourceTest, AnEnergySourceShowsAPulsingIndicatorUnlessItIsCovered) {
+    const auto source = PlaceWith<Hidden>("Machine1", kSource);
+    EXPECT_FALSE(IndicatorOf(kSource));
+    source->RemoveComponent<Hidden>();
+    ASSERT_TRUE(IndicatorOf(kSource));
+    EXPECT_EQ(IndicatorOf(kSource)->Sorting(), GraphicLayer::kSourceIndicator);
+    EXPECT_TRUE(Pulses(kSource));
 }
 
 /// A board on which the hint of sources has not been seen yet, and whose slots the overlay can close to touches.

@@ -17,7 +17,7 @@
 
 namespace BoardManagement {
 
-/// A board of 3 x 2 slots on the game clock, teas to drop, and the machines that drop them: "Machine1", which holds
+/// The drawn board on the game clock, with its teas to drop, and the machines that drop them: "Machine1", which holds
 /// 20 spawns, recharges in 5 minutes and hands out Tea3 and Tea2 before its table of Tea1, and "Machine2", the top of
 /// their chain. Instant recharge is off, and the hint of sources has been seen. A stand-in for selection grants spawns
 /// only from the selected slot, which is slot 0 unless a test says otherwise.
@@ -27,11 +27,12 @@ protected:
     static constexpr int kCapacity = 20;
     /// A third of the recharge time.
     static constexpr int64_t kThird = 100'000;
+    /// Less than half of a pulse.
+    static constexpr double kPulseCheckSeconds = 0.2;
 
     explicit SourcesTest(const std::function<void(TypeRegistry&)>& registerMore = {}) : CountdownTest(registerMore) {
         WriteContent("data/Settings/GlobalSettings.yaml", "GlobalSettings: {InstantRechargeEnabled: false}");
         WriteContent("data/Spotlight.yaml", "Material: {}");
-        WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Machine.yaml", R"(
 - {name: Chain, ItemChain: {id: 2, visibleName: Espresso Machine}}
 - name: Machine1
@@ -40,6 +41,7 @@ protected:
     visibleName: Grinder
     m_Components:
       - ChainMember: {chain: Items/Machine/Chain, level: 1}
+      - IconRenderer: {icon: icons/cup}
       - RechargeableSource: {startingItems: [Items/Tea/Tea3, Items/Tea/Tea2], items: [Items/Tea/Tea1]}
 - name: Machine2
   ItemTemplate:
@@ -52,10 +54,9 @@ protected:
     }
 
     void SetUp() override {
-        CountdownTest::SetUp();
         SerializationContext::Default().SetBool("source_tutorial_shown", true);
         AddScene(Testing::kTutorialOverlay, "Shared");
-        AddBoard(3, 2);
+        CountdownTest::SetUp();
         Listen<SourceSpawnPermissionEvent>(
             [this](auto& evt) {
                 if (evt.sourceSlot != Slot(m_Selected)) evt.Consume();
@@ -101,11 +102,21 @@ protected:
         return Slot(slot)->GetItem()->GetComponent<RechargeableSource>();
     }
 
-    /// The names of what stands on the board, slot by slot.
-    static std::string Board() {
-        std::vector<std::string> names;
-        for (int slot = 0; slot < static_cast<int>(Grid().GetSlots().size()); ++slot) names.push_back(At(slot));
-        return fmt::format("{}", fmt::join(names, ", "));
+    /// The energy indicator of the item on the slot; none while there is none.
+    static Ref<GraphicLayer> IndicatorOf(int slot) {
+        const auto container = ContainerOf(Slot(slot)->GetItem());
+        if (!container) return nullptr;
+        for (const Ref<GraphicLayer> layer : container->GraphicLayers()) {
+            if (layer->Image()->GetSprite()->Name() == "energy_indicator") return layer;
+        }
+        return nullptr;
+    }
+
+    /// Whether the indicator grows over a moment.
+    bool Pulses(int slot) {
+        const float before = IndicatorOf(slot)->Rect().SizeDelta().x;
+        Play(kPulseCheckSeconds);
+        return IndicatorOf(slot)->Rect().SizeDelta().x > before + 1;
     }
 
     static IntVariable& Energy() { return *Var::Get<IntVariable>("Energy"); }
