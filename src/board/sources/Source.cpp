@@ -47,7 +47,7 @@ void Source::Describe(TypeInfo<Source>& type) {
 void Source::OnValidate() const {
     const auto isWeight = [](const WeightedItem& entry) { return entry.weight >= 0; };
     if (!std::ranges::all_of(items, isWeight)) throw std::invalid_argument("a weight must be a number, not below 0");
-    // One entry is given whatever its weight; of several, one without a weight could never be chosen.
+    // One entry is given whatever its weight, but a choice among several needs some weight.
     const auto hasWeight = [](const WeightedItem& entry) { return entry.weight > 0; };
     if (items.size() > 1 && std::ranges::none_of(items, hasWeight))
         throw std::invalid_argument("a drop table of several items needs a positive weight");
