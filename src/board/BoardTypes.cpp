@@ -3,10 +3,14 @@
 #include "board/components/Hidden.h"
 #include "board/components/IconRenderer.h"
 #include "board/components/Locked.h"
+#include "board/core/BoardDragManager.h"
 #include "board/core/BoardGridManager.h"
+#include "board/core/BoardSelectionManager.h"
+#include "board/core/BoardSerializationManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/graphics/BoardContentManager.h"
 #include "board/graphics/GraphicLayer.h"
+#include "board/merge/BoardMergeManager.h"
 #include "board/sources/RechargeableSource.h"
 #include "engine/content/TypeInfo.h"
 
@@ -16,6 +20,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
     types.Add<GraphicLayer, BoardContentManager>();
     types.Add<IconRenderer, Hidden, Locked>();
+    types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
 }
 

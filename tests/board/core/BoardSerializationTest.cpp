@@ -1,0 +1,207 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "board/BoardTest.h"
+#include "board/core/BoardSerializationManager.h"
+#include "events/saving/SerializationContext.h"
+
+namespace BoardManagement {
+namespace {
+
+using testing::ElementsAre;
+
+/// A box that drops a Tea1 beside itself and only then counts down what it has left, as boxes do. It counts how often
+/// its record is written, and a cracked one cannot be written.
+struct Box final : ItemComponent, IItemSource {
+    std::string_view GetTypeName() const override { return "Tests.Box, GameLogic"; }
+
+    void Serialize(JsonWriter& writer) const override {
+        ++writes;
+        if (cracked) throw std::runtime_error("The box is cracked");
+        writer.Member("left", left);
+    }
+    void Deserialize(const JsonValue& object) override { object.ReadMember("left", left); }
+
+    void Drop() {
+        const auto self = Item();
+        const Ref<BoardSlot> slot = self->GetSlot();
+        const Ref<BoardSlot> target = RequestEmptySlotEvent::Get(slot).SendGlobal(Channel::kBoard)->emptySlot;
+        const auto spawned = ItemManager::CreateItem(target, Resources::Load<ItemTemplate>("Items/Tea/Tea1"));
+        SourceSpawnEvent::Get(slot, target, spawned).SendGlobal(Channel::kBoard);
+        --left;
+    }
+
+    int left = 3;
+    bool cracked = false;
+    mutable int writes = 0;
+};
+
+class BoardSerializationTest : public BoardTest {
+protected:
+    BoardSerializationTest() : BoardTest([](TypeRegistry& types) { types.Add<Box>(); }) {
+        WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
+        WriteContent("data/Items/Box.yaml", ChainYaml("Box", 2, 1, ", Box"));
+    }
+
+    /// Counts the board's announcements from now on.
+    void AddSavedBoard(bool autoSave = true) {
+        AddBoard(
+            3, 3,
+            fmt::format("\n- {{name: Saver, components: [BoardSerializationManager: {{m_AutoSave: {}}}]}}", autoSave));
+        Listen<BoardModifiedEvent>([this](auto&) { ++m_Modified; }, Priority::Normal, Channel::kBoard);
+        for (const int channel : {Channel::kBoard, Channel::kGame}) {
+            Listen<BoardInitializedEvent>(
+                [this, channel](BoardInitializedEvent& evt) {
+                    EXPECT_EQ(evt.slots.size(), 9U);
+                    m_Initialized.push_back(channel);
+                },
+                Priority::Normal, channel);
+        }
+    }
+
+    /// Plays the frames until the saved board has been loaded.
+    void AddLoadedBoard(bool autoSave = true) {
+        AddSavedBoard(autoSave);
+        Step(BoardSerializationManager::kFramesUntilLoaded + 1);
+        m_Modified = 0;
+    }
+
+    static std::string Stored(int slot) {
+        return SerializationContext::Default().GetString(fmt::format("board_slot_{}", slot), "(none)");
+    }
+    static int LeftInStore(int slot) {
+        return JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(Stored(slot))->GetComponent<Box>()->left;
+    }
+    static std::string Picture() {
+        std::string picture;
+        for (int i = 0; i < 9; ++i) picture += At(i) + (i % 3 == 2 ? "|" : " ");
+        return picture;
+    }
+
+    int m_Modified = 0;
+    std::vector<int> m_Initialized;
+};
+
+TEST_F(BoardSerializationTest, ASlotIsSavedAsItIsAtTheEndOfTheFrame) {
+    AddLoadedBoard();
+    const auto box = Place("Box1", 4)->GetComponent<Box>();
+    Step();
+    box->Drop();
+    Step();
+    EXPECT_EQ(LeftInStore(4), 2) << "the count that the box lowered after its drop";
+    EXPECT_EQ(std::ranges::count_if(Grid().GetSlots(), [](auto slot) { return Stored(slot->GetIndex()) != "(none)"; }),
+              2);
+}
+
+TEST_F(BoardSerializationTest, EachMarkedSlotIsWrittenOnceAFrameAndAnEmptiedOneHoldsNoText) {
+    AddLoadedBoard();
+    Place("Tea1", 0);
+    Place("Tea1", 1);
+    Step();
+    m_Modified = 0;
+    // A merge, as the merge manager makes it.
+    ItemManager::DestroyItem(Slot(0)->GetItem());
+    ItemManager::DestroyItem(Slot(1)->GetItem());
+    const auto box = Place("Box1", 1)->GetComponent<Box>();
+    MergeEvent::Get(Slot(0), Slot(1)).SendGlobal(Channel::kBoard);
+    Slot(1)->ForceSerialize(false);
+    EXPECT_EQ(m_Modified, 5);
+
+    Step();
+    EXPECT_EQ(box->writes, 1);
+    EXPECT_EQ(Stored(0), "");
+    EXPECT_EQ(Stored(1), JsonSerialization::Serialize(*Slot(1)->GetItem()));
+    Step();
+    EXPECT_EQ(box->writes, 2) << "once more, by the line above, and no more when nothing changes";
+}
+
+TEST_F(BoardSerializationTest, ASlotThatCannotBeWrittenKeepsItsTextAndTheOthersAreSaved) {
+    AddLoadedBoard();
+    const auto first = Place("Box1", 0)->GetComponent<Box>();
+    const auto second = Place("Box1", 1)->GetComponent<Box>();
+    Step();
+    first->cracked = true;
+    first->left = second->left = 1;
+    Slot(0)->ForceSerialize(false);
+    Slot(1)->ForceSerialize(false);
+    Step();
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Exception, "Slot 0 could not be saved"), 1);
+    first->cracked = false;
+    EXPECT_EQ(LeftInStore(0), 3);
+    EXPECT_EQ(LeftInStore(1), 1);
+}
+
+TEST_F(BoardSerializationTest, WithoutAutoSaveChangesAreAnnouncedButNotStored) {
+    AddLoadedBoard(false);
+    Place("Tea1", 0);
+    Step();
+    EXPECT_EQ(m_Modified, 1);
+    EXPECT_EQ(Stored(0), "(none)");
+}
+
+TEST_F(BoardSerializationTest, TheBoardComesBackAfterARestartWithoutBeingWrittenAgain) {
+    AddLoadedBoard();
+    Place("Tea2", 0);
+    Place("Box1", 3)->GetComponent<Box>()->left = 1;
+    Place("Tea1", 8);
+    MoveEvent::Get(Slot(8), Slot(5)).SendGlobal(Channel::kBoard);
+    Step();
+    const std::string before = Picture();
+
+    Relaunch();
+    m_Modified = 0;
+    m_Initialized.clear();
+    AddSavedBoard();
+    // Nothing that happens before the load is saved, since the load would not see it.
+    Place("Tea3", 1);
+    ItemManager::DestroyItem(Slot(1)->GetItem());
+    for (int frame = 1; frame < BoardSerializationManager::kFramesUntilLoaded; ++frame) Step();
+    EXPECT_TRUE(m_Initialized.empty());
+    Step();
+    EXPECT_THAT(m_Initialized, ElementsAre(Channel::kBoard, Channel::kGame));
+
+    EXPECT_EQ(Picture(), before);
+    const auto box = Slot(3)->GetItem()->GetComponent<Box>();
+    EXPECT_EQ(box->left, 1);
+    Step(2);
+    EXPECT_EQ(m_Modified, 0);
+    EXPECT_EQ(box->writes, 0);
+    EXPECT_EQ(m_Initialized.size(), 2U);
+}
+
+TEST_F(BoardSerializationTest, ANewPlayerGetsTheInitialBoard) {
+    WriteContent("data/Saves/InitialBoard.yaml", R"(
+InitialSave:
+  board:
+    legend: {t1: Items/Tea/Tea1, t3: Items/Tea/Tea3}
+    rows:
+      - t1 . .
+      - .  . t3
+      - .  . .)");
+    Relaunch();
+    AddLoadedBoard();
+    EXPECT_EQ(Picture(), "Tea 1 . .|. . Tea 3|. . .|");
+}
+
+TEST_F(BoardSerializationTest, ADamagedSlotStaysEmptyAndTheRestLoads) {
+    AddSavedBoard();
+    SerializationContext& save = SerializationContext::Default();
+    save.SetString("board_slot_0",
+                   JsonSerialization::Serialize(*ItemManager::InstantiateFromTemplate(Template("Tea2"))));
+    save.SetString("board_slot_1", "{\"m_TemplateId\": 101,");
+    save.SetString("board_slot_2", R"({"m_TemplateId": 999, "m_InstanceComponents": []})");
+    save.SetString("board_slot_3", "null");
+    Step(BoardSerializationManager::kFramesUntilLoaded + 1);
+
+    EXPECT_EQ(Picture(), "Tea 2 . .|. . .|. . .|");
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Error deserializing slot: "), 2);
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json: {\"m_TemplateId\": 101,"), 1);
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json: {\"m_TemplateId\": 999"), 1);
+    EXPECT_EQ(Stored(1), "{\"m_TemplateId\": 101,");
+}
+
+}  // namespace
+}  // namespace BoardManagement
