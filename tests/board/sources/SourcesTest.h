@@ -59,11 +59,14 @@ protected:
         CountdownTest::SetUp();
         Listen<SourceSpawnPermissionEvent>(
             [this](auto& evt) {
-                if (evt.sourceSlot != Slot(m_Selected)) evt.Consume();
+                if (m_StandInSelection && evt.sourceSlot != Slot(m_Selected)) evt.Consume();
             },
             Priority::Critical, Channel::kBoard);
-        Listen<CheckSelectedEvent>([this](auto& evt) { evt.isSelected = evt.slot == Slot(m_Selected); }, {},
-                                   Channel::kBoard);
+        Listen<CheckSelectedEvent>(
+            [this](auto& evt) {
+                if (m_StandInSelection) evt.isSelected = evt.slot == Slot(m_Selected);
+            },
+            {}, Channel::kBoard);
         Listen<ResourceManagement::SpendResourceEvent>([this](auto& evt) {
             m_Spent.push_back(fmt::format("{} {}", static_cast<int>(evt.type), evt.amount));
             evt.result = m_Pays ? EventResult::Success : EventResult::Canceled;
@@ -121,6 +124,8 @@ protected:
 
     static IntVariable& Energy() { return *Var::Get<IntVariable>("Energy"); }
 
+    /// Off for a test that brings the board's own selection.
+    bool m_StandInSelection = true;
     int m_Selected = kSource;
     bool m_Pays = true;
     /// Type and amount of each spending that was asked for.

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/core/BoardSelectionManager.h"
 #include "board/sources/ISuperChargedEffect.h"
 #include "board/sources/SourcesTest.h"
 #include "events/records/AdEvents.h"
@@ -32,9 +33,9 @@ struct Covered final : ItemComponent {
     void OnClick(ClickEvent& evt) { evt.result = EventResult::Canceled; }
 };
 
-class RechargeableSourceTest : public SourcesTest {
+class BoardRechargeableSourceTest : public SourcesTest {
 protected:
-    RechargeableSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged, Covered>(); }) {}
+    BoardRechargeableSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged, Covered>(); }) {}
 
     /// Taps the source as often as that, and clears the board after each spawn.
     void Spawn(int times) {
@@ -64,7 +65,7 @@ protected:
     static void LoadEmpty(int64_t remainingTime) { Load(Machine(0, true, kNow, remainingTime)); }
 };
 
-TEST_F(RechargeableSourceTest, TheCapacityRunsDownInThirdsAndComesBackAThirdAtATime) {
+TEST_F(BoardRechargeableSourceTest, TheCapacityRunsDownInThirdsAndComesBackAThirdAtATime) {
     std::vector<float> rings;
     Listen<CreateTimerEvent>([&](auto& evt) { rings.push_back(evt.percentage); }, {}, Channel::kBoard);
     Place("Machine1", kSource);
@@ -99,7 +100,7 @@ TEST_F(RechargeableSourceTest, TheCapacityRunsDownInThirdsAndComesBackAThirdAtAT
     EXPECT_FALSE(SourceOf()->Counter().IsActive());
 }
 
-TEST_F(RechargeableSourceTest, TheIndicatorOfAnEmptySourceIsDimAndStillEvenAfterALoad) {
+TEST_F(BoardRechargeableSourceTest, TheIndicatorOfAnEmptySourceIsDimAndStillEvenAfterALoad) {
     constexpr Color kDim{0.75F, 0.75F, 0.75F, 0.9F};
     Load(Machine(1));
     Frames(2);
@@ -126,7 +127,7 @@ TEST_F(RechargeableSourceTest, TheIndicatorOfAnEmptySourceIsDimAndStillEvenAfter
     EXPECT_TRUE(Pulses(kSource));
 }
 
-TEST_F(RechargeableSourceTest, TheSavedCountAndCountdownGoOnWhereTheyStopped) {
+TEST_F(BoardRechargeableSourceTest, TheSavedCountAndCountdownGoOnWhereTheyStopped) {
     std::vector<bool> saves;
     Listen<ForceSerializeBoardSlotEvent>([&](auto& evt) { saves.push_back(evt.Notify); }, {}, Channel::kBoard);
     Place("Machine1", kSource);
@@ -146,7 +147,7 @@ TEST_F(RechargeableSourceTest, TheSavedCountAndCountdownGoOnWhereTheyStopped) {
     EXPECT_THAT(saves, ElementsAre(false, true)) << "the tick, then the refill";
 }
 
-TEST_F(RechargeableSourceTest, AnEmptySourceCatchesUpOnEveryThirdThatPassedWhileTheGameWasClosed) {
+TEST_F(BoardRechargeableSourceTest, AnEmptySourceCatchesUpOnEveryThirdThatPassedWhileTheGameWasClosed) {
     Load(Machine(0, true, kNow - 10 * 60'000, 3 * kThird));
     EXPECT_EQ(Remaining(), 0);
     Frames(2);
@@ -155,7 +156,7 @@ TEST_F(RechargeableSourceTest, AnEmptySourceCatchesUpOnEveryThirdThatPassedWhile
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Complete recharge"), 4);
 }
 
-TEST_F(RechargeableSourceTest, ARestoredCountIsFilledOrCappedByTheTemplate) {
+TEST_F(BoardRechargeableSourceTest, ARestoredCountIsFilledOrCappedByTheTemplate) {
     for (const auto& [saved, restored] : {std::pair(-1, kCapacity), std::pair(25, kCapacity), std::pair(7, 7)}) {
         Load(Machine(saved));
         EXPECT_EQ(Remaining(), restored) << saved;
@@ -163,7 +164,7 @@ TEST_F(RechargeableSourceTest, ARestoredCountIsFilledOrCappedByTheTemplate) {
     }
 }
 
-TEST_F(RechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
+TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
     const struct {
         const char* name;
         int energy;
@@ -198,7 +199,25 @@ TEST_F(RechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
     }
 }
 
-TEST_F(RechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsEmpty) {
+TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapSelectsWithoutAskingForEnergyAndTheNextOnesSpawn) {
+    m_StandInSelection = false;
+    AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
+    Place("Machine1", kSource);
+    Energy().SetValue(0);
+    const std::string source = "Screen/Board/Slot0";
+    Tap(source);
+    EXPECT_EQ(Get<BoardSelectionManager>("Selection").SelectedSlot(), Slot(kSource));
+    EXPECT_THAT(m_Missing, IsEmpty());
+    Tap(source);
+    EXPECT_THAT(m_Missing, ElementsAre(1));
+
+    Energy().SetValue(2);
+    Tap(source);
+    Tap(source);
+    EXPECT_THAT(m_Spawned, ElementsAre("Tea 3", "Tea 2"));
+}
+
+TEST_F(BoardRechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsEmpty) {
     Load(Machine(2));
     SourceOf()->Item()->AddComponent<Charged>();
     Spawn(1);
@@ -213,7 +232,7 @@ TEST_F(RechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsEmpty)
     EXPECT_FALSE(Slot(kSource)->GetItem()->HasComponent<ISuperChargedEffect>());
 }
 
-TEST_F(RechargeableSourceTest, WithInstantRechargeASourceNeverRunsEmpty) {
+TEST_F(BoardRechargeableSourceTest, WithInstantRechargeASourceNeverRunsEmpty) {
     Resources::Load<GlobalSettings>("Settings/GlobalSettings")->InstantRechargeEnabled = true;
     Place("Machine1", kSource);
     Spawn(kCapacity + 1);
@@ -221,14 +240,14 @@ TEST_F(RechargeableSourceTest, WithInstantRechargeASourceNeverRunsEmpty) {
     EXPECT_EQ(m_Spawned.size(), static_cast<size_t>(kCapacity + 1));
 }
 
-TEST_F(RechargeableSourceTest, AnEmptySourceSaysHowLongItWaits) {
+TEST_F(BoardRechargeableSourceTest, AnEmptySourceSaysHowLongItWaits) {
     LoadEmpty(3 * kThird);
     std::string text;
     EXPECT_TRUE(Slot(kSource)->GetDescriptionText(text));
     EXPECT_EQ(text, "Level 1. Merge or wait to get items:\n<sprite name=TIMER> <u>00:05:00</u>");
 }
 
-TEST_F(RechargeableSourceTest, TheFirstSkipIsFreeAndTaught) {
+TEST_F(BoardRechargeableSourceTest, TheFirstSkipIsFreeAndTaught) {
     std::vector<int> recharged;
     Listen<SourceRechargedEvent>([&](auto&) { recharged.push_back(Remaining()); });
     LoadEmpty(90'000);
@@ -252,7 +271,7 @@ TEST_F(RechargeableSourceTest, TheFirstSkipIsFreeAndTaught) {
     EXPECT_THAT(Labels(), ElementsAre("SKIP 1", "SKIP")) << "later, the paid skips";
 }
 
-TEST_F(RechargeableSourceTest, ThePaidSkipCostsADiamondForEachStartedFiveMinutes) {
+TEST_F(BoardRechargeableSourceTest, ThePaidSkipCostsADiamondForEachStartedFiveMinutes) {
     SerializationContext::Default().SetBool("recharge_tuto_shown", true);
     const struct {
         int64_t left;
@@ -268,7 +287,7 @@ TEST_F(RechargeableSourceTest, ThePaidSkipCostsADiamondForEachStartedFiveMinutes
     }
 }
 
-TEST_F(RechargeableSourceTest, APaidSkipRefillsTwoThirdsOnlyOnceItIsPaid) {
+TEST_F(BoardRechargeableSourceTest, APaidSkipRefillsTwoThirdsOnlyOnceItIsPaid) {
     SerializationContext::Default().SetBool("recharge_tuto_shown", true);
     std::vector<std::string> heard;
     Listen<SourceRechargedEvent>([&](auto&) { heard.push_back(fmt::format("recharged at {}", Remaining())); });
@@ -297,7 +316,7 @@ TEST_F(RechargeableSourceTest, APaidSkipRefillsTwoThirdsOnlyOnceItIsPaid) {
     EXPECT_THAT(heard, ElementsAre("shop", "recharged at 12", "ad recharge 1", "recharged at 12"));
 }
 
-TEST_F(RechargeableSourceTest, ASourceThatCouldNeverRefillIsRefused) {
+TEST_F(BoardRechargeableSourceTest, ASourceThatCouldNeverRefillIsRefused) {
     WriteContent("data/Items/Small.yaml", R"(
 - {name: Chain, ItemChain: {id: 3, visibleName: Small}}
 - {name: Small1, ItemTemplate: {id: 301, visibleName: Small, m_Components: [

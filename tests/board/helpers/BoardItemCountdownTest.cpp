@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A countdown of three ticks for an item on slot 1, and all that it tells the board.
-class ItemInstanceOfflineCounterTest : public CountdownTest {
+class BoardItemCountdownTest : public CountdownTest {
 protected:
     static constexpr int64_t kCountdown = 3000;
 
@@ -61,7 +61,7 @@ protected:
     std::function<void()> m_Reaction;
 };
 
-TEST_F(ItemInstanceOfflineCounterTest, EachTickFillsTheRingAndSavesTheSlotBeforeTheTimeIsTakenOff) {
+TEST_F(BoardItemCountdownTest, EachTickFillsTheRingAndSavesTheSlotBeforeTheTimeIsTakenOff) {
     m_Counter->SetShowGraphic(true);
     m_Counter->Start();
     Pass(kCountdown);
@@ -71,7 +71,7 @@ TEST_F(ItemInstanceOfflineCounterTest, EachTickFillsTheRingAndSavesTheSlotBefore
     EXPECT_THAT(Take(), IsEmpty());
 }
 
-TEST_F(ItemInstanceOfflineCounterTest, AnOwnerThatRestartsFromItsCompletionGetsAFreshCountdownWithItsRing) {
+TEST_F(BoardItemCountdownTest, AnOwnerThatRestartsFromItsCompletionGetsAFreshCountdownWithItsRing) {
     m_Reaction = [this] { m_Counter->Start(); };
     m_Counter->SetShowGraphic(true);
     m_Counter->Start(1000);
@@ -81,7 +81,7 @@ TEST_F(ItemInstanceOfflineCounterTest, AnOwnerThatRestartsFromItsCompletionGetsA
     EXPECT_THAT(Take(), ElementsAre("fill 1.00", "save 1"));
 }
 
-TEST_F(ItemInstanceOfflineCounterTest, AResumeCatchesUpInOneTickAndShowsTheRingOnlyIfTimeIsLeft) {
+TEST_F(BoardItemCountdownTest, AResumeCatchesUpInOneTickAndShowsTheRingOnlyIfTimeIsLeft) {
     const struct {
         const char* name;
         std::string record;
@@ -121,7 +121,7 @@ TEST_F(ItemInstanceOfflineCounterTest, AResumeCatchesUpInOneTickAndShowsTheRingO
     }
 }
 
-TEST_F(ItemInstanceOfflineCounterTest, AnItemThatGoesTakesItsRingAndItsTicksWithIt) {
+TEST_F(BoardItemCountdownTest, AnItemThatGoesTakesItsRingAndItsTicksWithIt) {
     const Ref<Image> icon = IconOf(m_Item)->Image();
     m_Counter->SetShowGraphic(true);
     m_Counter->Start();
@@ -135,7 +135,7 @@ TEST_F(ItemInstanceOfflineCounterTest, AnItemThatGoesTakesItsRingAndItsTicksWith
     EXPECT_THAT(Take(), IsEmpty());
 }
 
-TEST_F(ItemInstanceOfflineCounterTest, TheRingIsAskedForOnceAndTakenAwayOnlyIfItWasThere) {
+TEST_F(BoardItemCountdownTest, TheRingIsAskedForOnceAndTakenAwayOnlyIfItWasThere) {
     m_Counter->SetShowGraphic(true);
     m_Counter->Start(2000);
     m_Counter->Start();

@@ -18,9 +18,9 @@ struct Padlock final : ItemComponent, ILocked {
     std::string_view GetTypeName() const override { return "Tests.Padlock, GameLogic"; }
 };
 
-class SourceTest : public SourcesTest {
+class BoardSourceTest : public SourcesTest {
 protected:
-    SourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Padlock>(); }) {}
+    BoardSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Padlock>(); }) {}
 
     static std::string Description(int slot) {
         std::string text;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SourceTest, StartingItemsComeFirstInOrderAndAcrossASaveThenTheTable) {
+TEST_F(BoardSourceTest, StartingItemsComeFirstInOrderAndAcrossASaveThenTheTable) {
     std::vector<int> heardByTheGame;
     Listen<SourceSpawnEvent>([&](auto& evt) { heardByTheGame.push_back(evt.targetSlot->GetIndex()); });
 
@@ -48,7 +48,7 @@ TEST_F(SourceTest, StartingItemsComeFirstInOrderAndAcrossASaveThenTheTable) {
     EXPECT_EQ(At(heardByTheGame[2]), "Tea 1");
 }
 
-TEST_F(SourceTest, ATapThatIsNotGrantedUsesNothingUp) {
+TEST_F(BoardSourceTest, ATapThatIsNotGrantedUsesNothingUp) {
     Place("Machine1", kSource);
     m_Selected = 1;
     Click(kSource);
@@ -64,7 +64,7 @@ TEST_F(SourceTest, ATapThatIsNotGrantedUsesNothingUp) {
     EXPECT_EQ(At(5), "Tea 3");
 }
 
-TEST_F(SourceTest, ASavedSourceKeepsItsOwnTableAndOneEntryIsGivenWhateverItsWeight) {
+TEST_F(BoardSourceTest, ASavedSourceKeepsItsOwnTableAndOneEntryIsGivenWhateverItsWeight) {
     Load(
         R"({"m_TemplateId":201,"m_InstanceComponents":[{"$type":"BoardManagement.Components.RechargeableSource, GameLogic",
         "startingItemIndex":0,"startingItems":[],"items":[{"weight":0,"item":{"m_TemplateId":102,"m_InstanceComponents":[]}}]}]})");
@@ -72,7 +72,7 @@ TEST_F(SourceTest, ASavedSourceKeepsItsOwnTableAndOneEntryIsGivenWhateverItsWeig
     EXPECT_THAT(m_Spawned, ElementsAre("Tea 2"));
 }
 
-TEST_F(SourceTest, ASourceWithNothingLeftToGiveIsGoneAFewFramesAfterItIsPlaced) {
+TEST_F(BoardSourceTest, ASourceWithNothingLeftToGiveIsGoneAFewFramesAfterItIsPlaced) {
     Load(
         R"({"m_TemplateId":201,"m_InstanceComponents":[{"$type":"BoardManagement.Components.RechargeableSource, GameLogic",
         "startingItemIndex":2,"startingItems":[{"m_TemplateId":101,"m_InstanceComponents":[]}],"items":[]}]})");
@@ -85,7 +85,7 @@ TEST_F(SourceTest, ASourceWithNothingLeftToGiveIsGoneAFewFramesAfterItIsPlaced) 
     EXPECT_EQ(At(kSource), ".");
 }
 
-TEST_F(SourceTest, ATableThatCouldNeverBeDrawnFromIsRefused) {
+TEST_F(BoardSourceTest, ATableThatCouldNeverBeDrawnFromIsRefused) {
     const char* const tables[] = {"[{weight: 0, item: Items/Tea/Tea1}, {weight: 0, item: Items/Tea/Tea2}]",
                                   "[{weight: -1, item: Items/Tea/Tea1}]"};
     for (int id = 3; const char* items : tables) {
@@ -100,14 +100,14 @@ TEST_F(SourceTest, ATableThatCouldNeverBeDrawnFromIsRefused) {
     }
 }
 
-TEST_F(SourceTest, TheDescriptionAsksForAMergeBelowTheTop) {
+TEST_F(BoardSourceTest, TheDescriptionAsksForAMergeBelowTheTop) {
     Place("Machine1", 0);
     Place("Machine2", 1);
     EXPECT_EQ(Description(0), "Level 1. Merge or tap to create new items!");
     EXPECT_EQ(Description(1), "Max Level. Tap to create new items!");
 }
 
-TEST_F(SourceTest, AnEnergySourceShowsAPulsingIndicatorUnlessItIsCovered) {
+TEST_F(BoardSourceTest, AnEnergySourceShowsAPulsingIndicatorUnlessItIsCovered) {
     const auto source = PlaceWith<Hidden>("Machine1", kSource);
     EXPECT_FALSE(IndicatorOf(kSource));
     source->RemoveComponent<Hidden>();
@@ -117,10 +117,10 @@ TEST_F(SourceTest, AnEnergySourceShowsAPulsingIndicatorUnlessItIsCovered) {
 }
 
 /// A board on which the hint of sources has not been seen yet, and whose slots the overlay can close to touches.
-class SourceTutorialTest : public SourceTest {
+class BoardSourceTutorialTest : public BoardSourceTest {
 protected:
     void SetUp() override {
-        SourceTest::SetUp();
+        BoardSourceTest::SetUp();
         SerializationContext::Default().SetBool("source_tutorial_shown", false);
         std::vector<Ref<Tutorials::ITouchTarget>> slots;
         for (const Ref<BoardSlot> slot : Grid().GetSlots()) slots.emplace_back(slot);
@@ -132,7 +132,7 @@ protected:
     int Shown() { return m_Log.Take(LogLevel::Message, "source tutorial shown"); }
 };
 
-TEST_F(SourceTutorialTest, AnUncoveredSourceTeachesTappingUntilTheFirstTap) {
+TEST_F(BoardSourceTutorialTest, AnUncoveredSourceTeachesTappingUntilTheFirstTap) {
     Place("Machine1", 3)->AddComponent<Padlock>();
     Place("Machine1", kSource);
     Frames(4);
@@ -150,7 +150,7 @@ TEST_F(SourceTutorialTest, AnUncoveredSourceTeachesTappingUntilTheFirstTap) {
     EXPECT_EQ(Shown(), 0);
 }
 
-TEST_F(SourceTutorialTest, AHintWhoseSourceGoesGivesTheTouchesBackAndComesAgain) {
+TEST_F(BoardSourceTutorialTest, AHintWhoseSourceGoesGivesTheTouchesBackAndComesAgain) {
     ItemManager::DestroyItem(Place("Machine1", kSource));
     Frames(4);
     EXPECT_EQ(Shown(), 0) << "one that went first";
@@ -167,7 +167,7 @@ TEST_F(SourceTutorialTest, AHintWhoseSourceGoesGivesTheTouchesBackAndComesAgain)
     EXPECT_EQ(Shown(), 1);
 }
 
-TEST_F(SourceTutorialTest, OfTwoSourcesThatShowTheHintTheSecondLeavesALaterHintAlone) {
+TEST_F(BoardSourceTutorialTest, OfTwoSourcesThatShowTheHintTheSecondLeavesALaterHintAlone) {
     Place("Machine1", kSource);
     const auto second = Place("Machine1", 5);
     Frames(4);

@@ -8,7 +8,7 @@ namespace BoardManagement {
 namespace {
 
 /// The coffee machines as they ship.
-class CoffeeMachineTest : public BoardTest {
+class BoardCoffeeMachineTest : public BoardTest {
 protected:
     void SetUp() override { UseGameContent(); }
 
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(CoffeeMachineTest, TwoPartsComeFirstAndEachMachineBrewsMoreAndBetterCoffee) {
+TEST_F(BoardCoffeeMachineTest, TwoPartsComeFirstAndEachMachineBrewsMoreAndBetterCoffee) {
     const char* const levels[] = {"Grinder", "Portafilter", "MokaPot", "EspressoMachine", "BaristaStation"};
     constexpr int kParts = 2;
     int capacity = 0;
