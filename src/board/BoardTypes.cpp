@@ -14,6 +14,7 @@
 #include "board/graphics/BoardContentManager.h"
 #include "board/graphics/GraphicLayer.h"
 #include "board/merge/BoardMergeManager.h"
+#include "board/sources/RechargeableSource.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
@@ -23,6 +24,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<GraphicLayer, BoardContentManager>();
     types.Add<IconRenderer, Hidden, Locked>();
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
+    types.Add<RechargeableSource>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
 }
 
