@@ -206,6 +206,8 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
         ResourceManagement::SpendResourceEvent::Get(ResourceType::Energy, ToInt(energyConsumption + kEnergyRounding))
             .SendGlobal();
     }
+    // A listener of the spawn may have taken the source off the board, and a countdown started now would tick on.
+    if (!IsAttached()) return;
     --spawnCountRemaining;
     CheckRecharge();
     UpdateSourceIndicator();

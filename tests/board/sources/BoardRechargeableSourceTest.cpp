@@ -255,6 +255,20 @@ TEST_F(BoardRechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsE
     EXPECT_FALSE(Slot(kSource)->GetItem()->HasComponent<ISuperChargedEffect>());
 }
 
+TEST_F(BoardRechargeableSourceTest, ASourceThatItsSpawnTakesAwayStartsNoCountdown) {
+    // As a sold item is kept for its undo.
+    const auto item = Place("Machine1", kSource);
+    Listen<SourceSpawnEvent>([&](auto&) { ItemManager::DestroyItem(item); });
+    int saves = 0;
+    Listen<ForceSerializeBoardSlotEvent>([&](auto&) { ++saves; }, {}, Channel::kBoard);
+    Spawn(1);
+    EXPECT_EQ(m_Spent.size(), 1U) << "the item was given all the same";
+    EXPECT_FALSE(item->GetComponent<RechargeableSource>()->Counter().IsActive());
+    saves = 0;
+    Pass(kThird);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(BoardRechargeableSourceTest, WithInstantRechargeASourceNeverRunsEmpty) {
     Resources::Load<GlobalSettings>("Settings/GlobalSettings")->InstantRechargeEnabled = true;
     Place("Machine1", kSource);
