@@ -42,9 +42,8 @@ void Locked::OnUpdateGraphics(UpdateGraphicsEvent& evt) {
 }
 
 void Locked::Dispose() {
-    if (!m_Lock.Layer()) return;
+    // The icon keeps its colour: on an item that leaves the board it is fading out already.
     m_Lock.Remove(*this);
-    TintIcon(kLit);
 }
 
 void Locked::OnMoveValidate(MoveValidateEvent& evt) const {
@@ -61,7 +60,7 @@ void Locked::TintIcon(float brightness) const {
     const auto renderer = Item()->GetComponent<IconRenderer>();
     const Ref<GraphicLayer> icon = renderer ? renderer->GetGraphic() : nullptr;
     const Ref<Image> image = icon ? icon->Graphic().As<Image>() : nullptr;
-    if (image) image->SetColor({brightness, brightness, brightness, image->GetColor().a});
+    if (image) image->SetColor({brightness, brightness, brightness, 1});
 }
 
 }  // namespace BoardManagement::inline Components

@@ -25,7 +25,6 @@ public:
 
     void GetEventListeners(EventListenerCollection& listeners) override;
     void RemoveEventListeners(EventListenerCollection& listeners) override;
-    /// A lock that is taken off a live item lights its icon again.
     void Dispose() override;
 
 private:
@@ -35,7 +34,7 @@ private:
     void OnMoveValidate(MoveValidateEvent& evt) const;
     void OnGetDescriptionText(GetDescriptionTextEvent& evt) const;
 
-    /// Keeps the icon's alpha, which may be fading.
+    /// Opaque, whatever tint a countdown left on the icon.
     void TintIcon(float brightness) const;
 
     OverlayLayer m_Lock;

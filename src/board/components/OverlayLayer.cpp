@@ -18,7 +18,7 @@ void OverlayLayer::Create(const ItemComponent& owner, const Request& request) {
     if (evt->result == EventResult::Success && evt->GraphicLayer) {
         m_Layer = evt->GraphicLayer;
     } else {
-        Log::Exception(std::runtime_error("Create graphic not successful"));
+        Log::Exception(std::runtime_error(request.failure));
     }
 }
 

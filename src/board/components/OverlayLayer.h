@@ -32,6 +32,8 @@ public:
         Vec2 size{1};
         /// In half slots, from the item's middle.
         Vec2 offset{0};
+        /// What is logged when the board gives none.
+        const char* failure = "Create graphic not successful";
     };
 
     /// `describe` gives the `Request`, and is only called when a layer is to be made. When the board makes none, the

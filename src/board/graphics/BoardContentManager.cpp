@@ -211,6 +211,8 @@ void BoardContentManager::ReleaseGraphicLayer(GraphicLayer& layer) {
 
 Ref<GraphicLayer> BoardContentManager::CreateGraphic(const std::shared_ptr<ItemInstance>& item, Ref<Sprite> sprite,
                                                      Vec2 size, Vec2 offset, int sortingOrder, bool dynamic) {
+    // Before a layer is taken, which would otherwise be shown for no container and never come back.
+    if (!item) throw std::invalid_argument("A layer is made for an item");
     const Ref<GraphicLayer> layer = RecycleGraphicLayer();
     layer->SetSorting(sortingOrder);
     if (dynamic) layer->MarkDynamicNoHandle();

@@ -184,8 +184,9 @@ void BoardMergeManager::OnCreateInstance(CreateInstanceEvent& /*evt*/) {
 void BoardMergeManager::OnDestroyInstance(DestroyInstanceEvent& evt) {
     const bool isHinted =
         evt.instance && evt.instance->Template() && evt.instance->Template()->id == m_CurrentAnimatedID;
-    if (isHinted || m_BoardLocked || !m_CurrentMergeablePair[0]) ResetCurrentMergeablePair();
-    // Even when the hint stays: the board has a free slot now.
+    // The hint stands, so neither it nor the board's status is looked at until an item comes or a hinted one goes.
+    if (!isHinted && !m_BoardLocked && m_CurrentMergeablePair[0]) return;
+    ResetCurrentMergeablePair();
     TriggerBoardCheck();
 }
 

@@ -68,8 +68,10 @@ void RechargeableSource::FillTemplateParameters(ItemComponent& other) const {
     source.energyConsumption = energyConsumption;
     source.spawnCount = spawnCount;
     source.rechargeTime = rechargeTime;
-    // A template whose capacity has shrunk since the item was saved does not leave it over full.
-    if (source.spawnCountRemaining < 0 || source.spawnCountRemaining > spawnCount)
+    // A template that is authored full fills every item that it initialises, and one whose capacity has shrunk since
+    // the item was saved does not leave it over full.
+    const bool fillsItems = spawnCountRemaining >= spawnCount;
+    if (source.spawnCountRemaining < 0 || fillsItems || source.spawnCountRemaining > spawnCount)
         source.spawnCountRemaining = spawnCount;
 }
 
@@ -204,6 +206,8 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
         ResourceManagement::SpendResourceEvent::Get(ResourceType::Energy, ToInt(energyConsumption + kEnergyRounding))
             .SendGlobal();
     }
+    // A listener of the spawn may have taken the source off the board, and a countdown started now would tick on.
+    if (!IsAttached()) return;
     --spawnCountRemaining;
     CheckRecharge();
     UpdateSourceIndicator();

@@ -28,7 +28,8 @@ public:
     bool ShouldUseSharedCanvas() const override { return false; }
 
     void OnValidate() const override;
-    /// The item takes the authored values; its remaining count only when it has none of its own.
+    /// The item takes the authored values; its remaining count when it has none of its own, or when the template is
+    /// authored full.
     void FillTemplateParameters(ItemComponent& other) const override;
     void Initialize() override;
     void GetEventListeners(EventListenerCollection& listeners) override;

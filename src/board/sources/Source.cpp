@@ -210,7 +210,8 @@ void Source::OnUpdateGraphics(UpdateGraphicsEvent& evt) {
                                          .sortingOrder = GraphicLayer::kSourceIndicator,
                                          .isDynamic = true,
                                          .size = Vec2(kIndicatorSize),
-                                         .offset = Vec2(kIndicatorOffset)};
+                                         .offset = Vec2(kIndicatorOffset),
+                                         .failure = "Create source indicator graphic not successful"};
         });
         if (change == OverlayChange::Requested) UpdateSourceIndicator();
     }

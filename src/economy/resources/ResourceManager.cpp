@@ -236,11 +236,11 @@ void ResourceManager::UpdateEarnEnergy() {
     m_PanelTween = Tweens::Scale(*m_EnergyEarnTimerPanel, 1, kPanelScaleDuration).SetEase(Ease::OutBack);
     m_EnergyEarnTimerVisible = true;
     const int64_t now = TimeManager::GetTime();
-    if (!isFull && now >= m_NextEnergyEarnTime) {
-        // The due time passed at the cap, which earns nothing: the first interval starts now.
-        m_NextEnergyEarnTime = SaturatingAdd(now, EnergyInterval());
-    }
-    TryEarnEnergy();
+    if (isFull || now < m_NextEnergyEarnTime) return TryEarnEnergy();
+    // The due time passed at the cap, which earns nothing: the first interval starts now, and the countdown shows from
+    // the next tick.
+    m_NextEnergyEarnTime = SaturatingAdd(now, EnergyInterval());
+    StoreNextEnergyEarnTime();
 }
 
 void ResourceManager::RefreshTimerText(int64_t now) const {

@@ -63,9 +63,14 @@ TEST_F(HiddenAndLockedTest, ABoxHidesAllOfItsItemAndALockDimsTheIcon) {
     EXPECT_EQ(lock->Rect().GetRect().Size(), BoardSlot::Size()) << "the icon is a little larger than its slot";
     const Ref<GraphicLayer> box = ContainerOf(hidden)->GraphicLayers().front();
     EXPECT_LE(std::abs(ToEuler(box->SelfTransform().Rotation()).z), 2);
+
+    // A countdown leaves its icon a little see-through; under a lock it is opaque.
+    IconOf(plain)->Image()->SetColor({0.75F, 0.75F, 0.75F, 0.95F});
+    plain->AddComponent<Locked>();
+    EXPECT_EQ(IconOf(plain)->Image()->GetColor(), kDimmed);
 }
 
-TEST_F(HiddenAndLockedTest, AnUncoveredItemShowsItsDimmedIconUnderTheLockUntilItIsUnlocked) {
+TEST_F(HiddenAndLockedTest, AnUncoveredItemShowsItsDimmedIconUnderTheLockWhichLeavesTheTintWhenTakenOff) {
     const auto item = PlaceWith<Hidden, Locked>("Tea1", 0);
     Play(kSettled);
     item->RemoveComponent<IHidden>();
@@ -76,7 +81,7 @@ TEST_F(HiddenAndLockedTest, AnUncoveredItemShowsItsDimmedIconUnderTheLockUntilIt
     item->RemoveComponent<ILocked>();
     Play(kFadedOut);
     EXPECT_THAT(LayersOf(item), ElementsAre(m_Cup));
-    EXPECT_EQ(IconOf(item)->Image()->GetColor(), Color::White());
+    EXPECT_EQ(IconOf(item)->Image()->GetColor(), kDimmed);
 
     PointerEvent pointer;
     const auto drag = BeginDragEvent::Get(Slot(0), pointer);

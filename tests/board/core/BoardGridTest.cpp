@@ -159,9 +159,13 @@ TEST_F(BoardGridTest, ShowsTheProducersColourOnlyWhileTheSourceProduces) {
     EXPECT_TRUE(background->Enabled());
     EXPECT_EQ(background->GetColor(), GlobalSettings::Get().EnergySlotBackgroundColor);
 
+    MoveEvent::Get(Slot(4), Slot(7)).SendGlobal(Channel::kBoard);
+    EXPECT_FALSE(background->Enabled()) << "the source has gone";
+    EXPECT_TRUE(Slot(7)->Background()->Enabled());
+
     well->GetComponent<Well>()->active = false;
-    Slot(4)->SetSpecialItemProperties();
-    EXPECT_FALSE(background->Enabled());
+    Slot(7)->SetSpecialItemProperties();
+    EXPECT_FALSE(Slot(7)->Background()->Enabled());
 
     Place("Tea1", 5);
     EXPECT_FALSE(Slot(5)->Background()->Enabled());

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "engine/text/Text.h"
 #include "events/records/DragEvents.h"
+#include "shell/developer/ContextMenuManager.h"
+#include "shell/developer/SandboxMode.h"
 
 namespace BoardManagement {
 namespace {
@@ -119,6 +122,53 @@ TEST_F(BoardSlotTest, AnItemThatGoesDuringItsDragIsNotDropped) {
     Release();
     EXPECT_THAT(Actions(), ElementsAre("drag 0"));
     EXPECT_EQ(m_Log.Take(Engine::LogLevel::Warning, "no longer holds the item"), 1);
+}
+
+TEST_F(BoardSlotTest, APressHeldInSandboxModeOpensTheSlotsDeveloperMenu) {
+    using ContextMenu::ContextMenuManager;
+    WriteContent("blueprints/entry.yaml", R"(
+        rect: {size: [600, 100]}
+        components: [Image, Button]
+        children: [{name: Label, components: [Text]}])");
+    AddScene(R"(
+- name: Menu
+  components:
+    - Canvas: {enabled: false}
+    - GraphicRaycaster
+    - ContextMenuManager: {buttonBlueprint: entry, container: ./List, canvas: .}
+  children:
+    - {name: List, rect: {size: [600, 0]}, components: [VerticalLayoutGroup]})",
+             "Menu");
+    Place("Tea1", 4);
+    const struct {
+        const char* what;
+        bool sandbox;
+        /// How long the press lasts before its release.
+        double held;
+        bool slidesOff;
+        bool opens;
+    } cases[] = {
+        {"held", true, 0.9, false, true},
+        {"let go too soon", true, 0.6, false, false},
+        {"held outside sandbox mode", false, 0.9, false, false},
+        {"slid off the slot", true, 0.9, true, false},
+    };
+    for (const auto& each : cases) {
+        Sandbox::SandboxMode::Variable()->SetValue(each.sandbox);
+        Press(SlotPath(4));
+        if (each.slidesOff) SlideTo(SlotPath(5));
+        Play(each.held);
+        Release();
+        Play(0.5);
+        EXPECT_EQ(ContextMenuManager::Instance()->IsVisible(), each.opens) << each.what;
+        if (each.opens) {
+            std::vector<std::string> entries;
+            for (const auto label : Node("Menu/List").GetComponentsInChildren<Text>())
+                entries.push_back(label->GetText());
+            EXPECT_THAT(entries, ElementsAre("Slot 4: Tea 1")) << each.what;
+        }
+        ContextMenuManager::Instance()->Close();
+    }
 }
 
 TEST_F(BoardSlotTest, ASlotThatIsDestroyedDisposesOfItsItem) {

@@ -215,6 +215,10 @@ TEST_F(BoardContentManagerTest, ALayerGivenBackTwiceFadesOnceAndIsHandedOutOnce)
 
     DestroyGraphicEvent::Get(tea, nullptr).SendGlobal(Channel::kBoard);
     EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Layer to be destroyed is null"), 1);
+    const auto orphan = CreateGraphicEvent::Get(nullptr, icon->Image()->GetSprite(), GraphicLayer::kIcon, false);
+    orphan.SendGlobal(Channel::kBoard);
+    EXPECT_NE(orphan->result, EventResult::Success);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "A layer is made for an item"), 1);
 }
 
 TEST_F(BoardContentManagerTest, ACountdownRingShowsOnlyWhenAskedAndGoesWithItsItem) {

@@ -176,8 +176,13 @@ TEST_F(BoardMergeHintTest, ReportsAFullBoardAndALockedOneOnlyOnceTheFirstMergeHi
     m_Statuses.clear();
     ItemManager::DestroyItem(Slot(4)->GetItem());
     Step(2);
-    EXPECT_THAT(m_Statuses, ElementsAre("free")) << "although the hint stays";
+    EXPECT_THAT(m_Statuses, IsEmpty()) << "an item that is not hinted goes, and the hint stays";
     EXPECT_EQ(Hinted(), "Rock 1 + Rock 1");
+
+    ItemManager::DestroyItem(Slot(0)->GetItem());
+    Step(2);
+    EXPECT_THAT(m_Statuses, ElementsAre("free")) << "a hinted item goes";
+    EXPECT_EQ(Hinted(), "none");
 }
 
 TEST_F(BoardMergeHintTest, TheFirstHintEverSpotlightsThePairAndLetsOnlyItBeTouched) {

@@ -35,7 +35,21 @@ struct Covered final : ItemComponent {
 
 class BoardRechargeableSourceTest : public SourcesTest {
 protected:
-    BoardRechargeableSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged, Covered>(); }) {}
+    /// A template that is authored full.
+    static constexpr int kFullKiosk = 501;
+
+    BoardRechargeableSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged, Covered>(); }) {
+        WriteContent("data/Items/Kiosk.yaml", R"(
+- {name: Chain, ItemChain: {id: 5, visibleName: Kiosk}}
+- name: Kiosk1
+  ItemTemplate:
+    id: 501
+    visibleName: Kiosk
+    m_Components:
+      - ChainMember: {chain: Items/Kiosk/Chain, level: 1}
+      - RechargeableSource: {spawnCount: 20, spawnCountRemaining: 20, items: [Items/Tea/Tea1]}
+)");
+    }
 
     /// Taps the source as often as that, and clears the board after each spawn.
     void Spawn(int times) {
@@ -157,9 +171,18 @@ TEST_F(BoardRechargeableSourceTest, AnEmptySourceCatchesUpOnEveryThirdThatPassed
 }
 
 TEST_F(BoardRechargeableSourceTest, ARestoredCountIsFilledOrCappedByTheTemplate) {
-    for (const auto& [saved, restored] : {std::pair(-1, kCapacity), std::pair(25, kCapacity), std::pair(7, 7)}) {
-        Load(Machine(saved));
-        EXPECT_EQ(Remaining(), restored) << saved;
+    const struct {
+        int templateId;
+        int saved;
+        int restored;
+    } cases[] = {{201, -1, kCapacity}, {201, 25, kCapacity}, {201, 7, 7}, {kFullKiosk, 7, kCapacity}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.templateId, each.saved));
+        Load(fmt::format(
+            R"({{"m_TemplateId":{},"m_InstanceComponents":[{{)"
+            R"("$type":"BoardManagement.Components.RechargeableSource, GameLogic","spawnCountRemaining":{}}}]}})",
+            each.templateId, each.saved));
+        EXPECT_EQ(Remaining(), each.restored);
         ItemManager::DestroyItem(Slot(kSource)->GetItem());
     }
 }
@@ -230,6 +253,20 @@ TEST_F(BoardRechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsE
     Spawn(1);
     EXPECT_EQ(Remaining(), 0);
     EXPECT_FALSE(Slot(kSource)->GetItem()->HasComponent<ISuperChargedEffect>());
+}
+
+TEST_F(BoardRechargeableSourceTest, ASourceThatItsSpawnTakesAwayStartsNoCountdown) {
+    // As a sold item is kept for its undo.
+    const auto item = Place("Machine1", kSource);
+    Listen<SourceSpawnEvent>([&](auto&) { ItemManager::DestroyItem(item); });
+    int saves = 0;
+    Listen<ForceSerializeBoardSlotEvent>([&](auto&) { ++saves; }, {}, Channel::kBoard);
+    Spawn(1);
+    EXPECT_EQ(m_Spent.size(), 1U) << "the item was given all the same";
+    EXPECT_FALSE(item->GetComponent<RechargeableSource>()->Counter().IsActive());
+    saves = 0;
+    Pass(kThird);
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(BoardRechargeableSourceTest, WithInstantRechargeASourceNeverRunsEmpty) {

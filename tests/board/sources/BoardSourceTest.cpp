@@ -116,6 +116,21 @@ TEST_F(BoardSourceTest, AnEnergySourceShowsAPulsingIndicatorUnlessItIsCovered) {
     EXPECT_TRUE(Pulses(kSource));
 }
 
+TEST_F(BoardSourceTest, AnIndicatorThatTheBoardDoesNotGiveIsLoggedAndAskedForAgain) {
+    bool refuse = true;
+    Listen<CreateGraphicEvent>(
+        [&](auto& evt) {
+            if (refuse && evt.SortingOrder == GraphicLayer::kSourceIndicator) evt.Consume();
+        },
+        Priority::Critical, Channel::kBoard);
+    const auto source = Place("Machine1", kSource);
+    EXPECT_FALSE(IndicatorOf(kSource));
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Create source indicator graphic not successful"), 1);
+    refuse = false;
+    source->UpdateGraphics();
+    EXPECT_TRUE(IndicatorOf(kSource));
+}
+
 /// A board on which the hint of sources has not been seen yet, and whose slots the overlay can close to touches.
 class BoardSourceTutorialTest : public BoardSourceTest {
 protected:
