@@ -10,5 +10,6 @@ void MeasureEngine(Report& report);
 void MeasureFramework(Report& report);
 void MeasureEvents(Report& report);
 void MeasureShell(Report& report);
+void MeasureBoard(Report& report);
 
 }  // namespace Bench

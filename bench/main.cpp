@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     report.Section("Framework", Bench::MeasureFramework);
     report.Section("Events", Bench::MeasureEvents);
     report.Section("Shell", Bench::MeasureShell);
+    report.Section("Board", Bench::MeasureBoard);
     report.PrintScore();
 }

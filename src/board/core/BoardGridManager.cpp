@@ -144,6 +144,8 @@ void BoardGridManager::OnMerge(MergeEvent& evt) const {
         const auto item = neighbour->GetItem();
         if (!item || !item->IsHidden()) continue;
         item->RemoveComponent<IHidden>();
+        // An uncovered producer shows its colour at once.
+        neighbour->SetSpecialItemProperties();
         ForceSerializeBoardSlotEvent::Get(neighbour, true).SendGlobal(m_EventChannel);
     }
 }

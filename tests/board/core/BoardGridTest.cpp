@@ -136,6 +136,19 @@ TEST_F(BoardGridTest, AMergeOntoALockedItemUncoversItsOrthogonalNeighbours) {
     EXPECT_TRUE(Slot(4)->GetItem()->IsHidden());
 }
 
+TEST_F(BoardGridTest, AnUncoveredProducerShowsItsColour) {
+    const auto covered = ItemManager::InstantiateFromTemplate(Template("Well1"));
+    covered->AddComponent<Veil>();
+    ItemManager::CreateItem(Slot(1), covered);
+    Place("Tea2", 0);
+    ASSERT_FALSE(Slot(1)->Background()->Enabled());
+
+    auto merge = MergeEvent::Get(Slot(2), Slot(0));
+    merge->wasLocked = true;
+    merge.SendGlobal(Channel::kBoard);
+    EXPECT_TRUE(Slot(1)->Background()->Enabled());
+}
+
 TEST_F(BoardGridTest, AnswersItsOwnListOfSlots) {
     EXPECT_EQ(&Board::Slots(), &Grid().GetSlots());
     EXPECT_EQ(Board::Slots().size(), 9U);
