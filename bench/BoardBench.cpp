@@ -1,4 +1,3 @@
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,15 +31,6 @@ constexpr double kPercentile = 0.99;
 constexpr int kMerges = 50;
 /// Frames for the pointer to pass from one slot to the next.
 constexpr int kSlideFrames = 6;
-
-double ThreadCpuMilliseconds() {
-    constexpr double kMillisecondsPerSecond = 1e3;
-    constexpr double kMillisecondsPerNanosecond = 1e-6;
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
-           static_cast<double>(time.tv_nsec) * kMillisecondsPerNanosecond;
-}
 
 Engine::Vec2 PointOf(const Ref<BoardSlot>& slot) {
     return Engine::Vec2(slot->GetScreenPosition());

@@ -75,21 +75,22 @@ double CpuMilliseconds(const std::function<void()>& work) {
     return result.cpuTime;
 }
 
-double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction) {
+double ThreadCpuMilliseconds() {
     constexpr double kMillisecondsPerSecond = 1e3;
     constexpr double kMillisecondsPerNanosecond = 1e-6;
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
-               static_cast<double>(time.tv_nsec) * kMillisecondsPerNanosecond;
-    };
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
+           static_cast<double>(time.tv_nsec) * kMillisecondsPerNanosecond;
+}
+
+double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction) {
     std::vector<double> times;
     times.reserve(static_cast<size_t>(std::max(calls, 1)));
     for (int i = 0; i < std::max(calls, 1); ++i) {
-        const double start = now();
+        const double start = ThreadCpuMilliseconds();
         work();
-        times.push_back(now() - start);
+        times.push_back(ThreadCpuMilliseconds() - start);
     }
     std::ranges::sort(times);
     const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(times.size())))) - 1;

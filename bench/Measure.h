@@ -9,6 +9,9 @@ namespace Bench {
 /// Time that the machine gives to other programs does not count.
 double CpuMilliseconds(const std::function<void()>& work);
 
+/// The processor time that this thread has used, in milliseconds.
+double ThreadCpuMilliseconds();
+
 /// The processor time of each of `calls` calls of `work`, in milliseconds, below which this fraction of them lie.
 double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction);
 

@@ -11,6 +11,7 @@
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
 #include "events/EventsTest.h"
+#include "items/ChainYaml.h"
 #include "items/ItemTypes.h"
 #include "items/instance/ItemManager.h"
 #include "shell/ShellTypes.h"
@@ -20,7 +21,7 @@ namespace BoardManagement {
 /// A running engine that knows every class up to the board, with a database of the chains that a test writes and, once
 /// `AddBoard` has run, a board of slots 100 pixels wide on channel 1, row 0 at the bottom.
 ///
-///     WriteContent("data/Items/Tea.yaml", BoardTest::ChainYaml("Tea", 1, 3));
+///     WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
 ///     AddBoard(3, 2);
 ///     Place("Tea2", 4);
 class BoardTest : public Events::EventsTest {
@@ -35,19 +36,6 @@ protected:
               RegisterBoardTypes(types);
               if (registerMore) registerMore(types);
           }) {}
-
-    /// The file data/Items/Tea.yaml with "Chain" and the templates "Tea1", "Tea2" and so on, with ids of 100 times the
-    /// chain's plus the level. `more` goes on with their lists of components: ", Veil".
-    static std::string ChainYaml(std::string_view name, int id, int levels, std::string_view more = {}) {
-        std::string yaml = fmt::format("- {{name: Chain, ItemChain: {{id: {}, visibleName: {}}}}}\n", id, name);
-        for (int level = 1; level <= levels; ++level) {
-            yaml += fmt::format(
-                "- {{name: {0}{1}, ItemTemplate: {{id: {2}, visibleName: {0} {1}, "
-                "m_Components: [ChainMember: {{chain: Items/{0}/Chain, level: {1}}}, Draggable{3}]}}}}\n",
-                name, level, id * 100 + level, more);
-        }
-        return yaml;
-    }
 
     /// The database, and a canvas with a grid of `width` x `height` slots. `more` adds nodes to the scene.
     BoardGridManager& AddBoard(int width, int height, std::string_view more = {}) {

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/scene/SceneNode.h"
 #include "events/records/ItemEvents.h"
+#include "items/ChainYaml.h"
 #include "items/instance/IItemSlot.h"
 #include "items/instance/ItemInstance.h"
 #include "items/templates/WeightedItem.h"
@@ -71,18 +72,7 @@ inline constexpr std::string_view kDatabase = R"(
         m_FreeSprite: icons/free
         m_RewardedSprite: icons/rewarded)";
 
-/// The file data/Items/Tea.yaml with "Chain" and the templates "Tea1", "Tea2" and so on. Their ids are 100 times the
-/// chain's plus the level. `more` goes on with their lists of components: ", Icon".
-inline std::string ChainYaml(std::string_view name, int id, int levels, std::string_view more = {}) {
-    std::string yaml = fmt::format("- {{name: Chain, ItemChain: {{id: {}, visibleName: {}}}}}\n", id, name);
-    for (int level = 1; level <= levels; ++level) {
-        yaml += fmt::format(
-            "- {{name: {0}{1}, ItemTemplate: {{id: {2}, visibleName: {0} {1}, "
-            "m_Components: [ChainMember: {{chain: Items/{0}/Chain, level: {1}}}, Draggable{3}]}}}}\n",
-            name, level, id * 100 + level, more);
-    }
-    return yaml;
-}
+using BoardManagement::ChainYaml;
 
 inline Ref<BoardSlot> AddSlot(int channel = Channel::kBoard) {
     return static_cast<BoardSlot&>(SceneNode::Create("Slot").AddComponent(std::make_unique<BoardSlot>(channel)));
