@@ -237,10 +237,11 @@ void ResourceManager::UpdateEarnEnergy() {
     m_EnergyEarnTimerVisible = true;
     const int64_t now = TimeManager::GetTime();
     if (isFull || now < m_NextEnergyEarnTime) return TryEarnEnergy();
-    // The due time passed at the cap, which earns nothing: the first interval starts now, and the countdown shows from
-    // the next tick.
+    // The due time passed at the cap, which earns nothing: the first interval starts now. Its countdown shows at once,
+    // or the panel would come in with whatever it read when it went.
     m_NextEnergyEarnTime = SaturatingAdd(now, EnergyInterval());
     StoreNextEnergyEarnTime();
+    RefreshTimerText(now);
 }
 
 void ResourceManager::RefreshTimerText(int64_t now) const {

@@ -243,14 +243,13 @@ TEST_F(ResourceManagerTest, RegeneratesUpToTheCapAndNotForTheTimeAtIt) {
     EXPECT_FALSE(IsTimerShown());
 
     Pass(10 * kMinute);
-    const std::string atTheCap = TimerText();
     Resource::TrySpend(ResourceType::Energy, 1);
     Pass(1000);
     Settle();
     EXPECT_EQ(Energy().Value(), 99);
     EXPECT_TRUE(IsTimerShown());
     EXPECT_EQ(StoredDueIn(), kInterval);
-    EXPECT_EQ(TimerText(), atTheCap) << "the countdown goes on from the next tick";
+    EXPECT_EQ(TimerText(), "02:00") << "the panel comes in with the whole interval, not what it showed last";
     Pass(1000);
     EXPECT_EQ(TimerText(), "01:59");
     Pass(kInterval - 1000);
