@@ -1,5 +1,6 @@
 #include "board/core/BoardRewardManager.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -160,11 +161,13 @@ void BoardRewardManager::FlyIn(const std::shared_ptr<ItemInstance>& item, Ref<Bo
     if (!container) return;
     container->SetPosition(m_Icon->GetTransform().Position());
     slot->SetLocked(true);
-    // Should the item go before it lands, the grid unlocks its slot.
+    // Should the item go before it lands, the grid unlocks its slot, which may then take another in a flight of its
+    // own.
     ItemContainerExtensions::AnimatePositionNoKill(*container, slot->GetScreenPosition(), kFlightSeconds)
         .SetEase(Ease::InOutQuad)
-        .OnComplete({Owner::None(), [slot] {
-                         if (slot) slot->SetLocked(false);
+        .OnComplete({Owner::None(), [slot, flown = std::weak_ptr(item)] {
+                         const auto landed = flown.lock();
+                         if (slot && landed && slot->GetItem() == landed) slot->SetLocked(false);
                      }});
 }
 

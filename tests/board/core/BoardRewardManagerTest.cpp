@@ -209,6 +209,26 @@ TEST_F(BoardRewardManagerTest, AClaimedItemFliesFromTheCardAndItsSlotTakesNoTouc
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(BoardRewardManagerTest, AFlightWhoseItemGoesLeavesTheNextFlightToItsSlotAlone) {
+    // Its picture is still fading away when the flight would have landed.
+    constexpr double kAlmostLanded = 0.7;
+    constexpr double kPastTheFirstLanding = 0.2;
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    Earn("Tea1");
+    Earn("Tea2");
+    Tap("Top/Inbox");
+    Play(kAlmostLanded);
+    ItemManager::DestroyItem(Slot(0)->GetItem());
+    Tap("Top/Inbox");
+    ASSERT_EQ(At(0), "Tea 2");
+
+    Play(kPastTheFirstLanding);
+    EXPECT_TRUE(Slot(0)->IsLocked());
+    Play(kSettled);
+    EXPECT_FALSE(Slot(0)->IsLocked());
+}
+
 TEST_F(BoardRewardManagerTest, ARewardWaitsWhileTheBoardIsFull) {
     SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
     Launch();
