@@ -226,22 +226,27 @@ void BoardRewardManager::StartTutorial() {
     SerializationContext& save = SerializationContext::Default();
     if (save.GetBool(kTutorialShownKey, false) || save.GetInt(kTutorialCountKey, 0) >= kMostTutorials) return;
     // One that is on its way already takes this opening too, or the next showing would use up several at once.
-    if (m_TutorialVisible || m_TutorialPending) return;
+    if (m_TutorialPending) return;
 
     m_TutorialCount = save.GetInt(kTutorialCountKey, 0) + 1;
     save.SetInt(kTutorialCountKey, m_TutorialCount);
     save.Push();
     m_TutorialPending = true;
-    Conditional::Wait(kTutorialDelay).Do({this, [this] {
-                                              const Ref<SceneTransitionManager> scenes =
-                                                  SceneTransitionManager::Instance();
-                                              if (scenes->CurrentSceneId() == SceneId::Board) {
-                                                  ShowTutorial();
-                                              } else {
-                                                  scenes->AddSceneChangeListener(
-                                                      Bind<&BoardRewardManager::OnSceneChange>(this));
-                                              }
-                                          }});
+    Conditional::Wait(kTutorialDelay).Do(Bind<&BoardRewardManager::OnTutorialDue>(this));
+}
+
+void BoardRewardManager::OnTutorialDue() {
+    // An opening while the hint is up still counts, but the hint stays as it is.
+    if (m_TutorialVisible) {
+        m_TutorialPending = false;
+        return;
+    }
+    const Ref<SceneTransitionManager> scenes = SceneTransitionManager::Instance();
+    if (scenes->CurrentSceneId() == SceneId::Board) {
+        ShowTutorial();
+    } else {
+        scenes->AddSceneChangeListener(Bind<&BoardRewardManager::OnSceneChange>(this));
+    }
 }
 
 void BoardRewardManager::OnSceneChange(SceneId scene) {
