@@ -1,5 +1,6 @@
 #include "board/core/BoardRewardManager.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -160,11 +161,13 @@ void BoardRewardManager::FlyIn(const std::shared_ptr<ItemInstance>& item, Ref<Bo
     if (!container) return;
     container->SetPosition(m_Icon->GetTransform().Position());
     slot->SetLocked(true);
-    // Should the item go before it lands, the grid unlocks its slot.
+    // Should the item go before it lands, the grid unlocks its slot, which may then take another in a flight of its
+    // own.
     ItemContainerExtensions::AnimatePositionNoKill(*container, slot->GetScreenPosition(), kFlightSeconds)
         .SetEase(Ease::InOutQuad)
-        .OnComplete({Owner::None(), [slot] {
-                         if (slot) slot->SetLocked(false);
+        .OnComplete({Owner::None(), [slot, flown = std::weak_ptr(item)] {
+                         const auto landed = flown.lock();
+                         if (slot && landed && slot->GetItem() == landed) slot->SetLocked(false);
                      }});
 }
 
@@ -223,22 +226,27 @@ void BoardRewardManager::StartTutorial() {
     SerializationContext& save = SerializationContext::Default();
     if (save.GetBool(kTutorialShownKey, false) || save.GetInt(kTutorialCountKey, 0) >= kMostTutorials) return;
     // One that is on its way already takes this opening too, or the next showing would use up several at once.
-    if (m_TutorialVisible || m_TutorialPending) return;
+    if (m_TutorialPending) return;
 
     m_TutorialCount = save.GetInt(kTutorialCountKey, 0) + 1;
     save.SetInt(kTutorialCountKey, m_TutorialCount);
     save.Push();
     m_TutorialPending = true;
-    Conditional::Wait(kTutorialDelay).Do({this, [this] {
-                                              const Ref<SceneTransitionManager> scenes =
-                                                  SceneTransitionManager::Instance();
-                                              if (scenes->CurrentSceneId() == SceneId::Board) {
-                                                  ShowTutorial();
-                                              } else {
-                                                  scenes->AddSceneChangeListener(
-                                                      Bind<&BoardRewardManager::OnSceneChange>(this));
-                                              }
-                                          }});
+    Conditional::Wait(kTutorialDelay).Do(Bind<&BoardRewardManager::OnTutorialDue>(this));
+}
+
+void BoardRewardManager::OnTutorialDue() {
+    // An opening while the hint is up still counts, but the hint stays as it is.
+    if (m_TutorialVisible) {
+        m_TutorialPending = false;
+        return;
+    }
+    const Ref<SceneTransitionManager> scenes = SceneTransitionManager::Instance();
+    if (scenes->CurrentSceneId() == SceneId::Board) {
+        ShowTutorial();
+    } else {
+        scenes->AddSceneChangeListener(Bind<&BoardRewardManager::OnSceneChange>(this));
+    }
 }
 
 void BoardRewardManager::OnSceneChange(SceneId scene) {

@@ -53,6 +53,7 @@ private:
     void RefreshLayout() const;
 
     void StartTutorial();
+    void OnTutorialDue();
     void OnSceneChange(SceneManagement::SceneId scene);
     void ShowTutorial();
     void HideTutorial();

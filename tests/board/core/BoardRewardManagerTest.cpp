@@ -133,6 +133,9 @@ protected:
         return fmt::format(R"({{"m_TemplateId":{},"m_InstanceComponents":[]}})", templateId);
     }
 
+    /// How often the hint has been started.
+    static int Openings() { return SerializationContext::Default().GetInt(BoardRewardManager::kTutorialCountKey, 0); }
+
     static bool IsHintShown() {
         const Ref<Graphic> hit = GraphicRaycaster::TopmostAt({540, 600});
         return hit && hit->Name() == "Darkness";
@@ -209,6 +212,26 @@ TEST_F(BoardRewardManagerTest, AClaimedItemFliesFromTheCardAndItsSlotTakesNoTouc
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(BoardRewardManagerTest, AFlightWhoseItemGoesLeavesTheNextFlightToItsSlotAlone) {
+    // Its picture is still fading away when the flight would have landed.
+    constexpr double kAlmostLanded = 0.7;
+    constexpr double kPastTheFirstLanding = 0.2;
+    SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
+    Launch();
+    Earn("Tea1");
+    Earn("Tea2");
+    Tap("Top/Inbox");
+    Play(kAlmostLanded);
+    ItemManager::DestroyItem(Slot(0)->GetItem());
+    Tap("Top/Inbox");
+    ASSERT_EQ(At(0), "Tea 2");
+
+    Play(kPastTheFirstLanding);
+    EXPECT_TRUE(Slot(0)->IsLocked());
+    Play(kSettled);
+    EXPECT_FALSE(Slot(0)->IsLocked());
+}
+
 TEST_F(BoardRewardManagerTest, ARewardWaitsWhileTheBoardIsFull) {
     SerializationContext::Default().SetBool(BoardRewardManager::kTutorialShownKey, true);
     Launch();
@@ -262,16 +285,13 @@ TEST_F(BoardRewardManagerTest, ARewardWithoutAnItemChangesNothing) {
 TEST_F(BoardRewardManagerTest, TheHintPointsAtTheCardOnItsFirstThreeOpeningsWhileTheBoardIsShown) {
     constexpr double kTyped = 1.5;
     Launch();
-    const auto openings = [] {
-        return SerializationContext::Default().GetInt(BoardRewardManager::kTutorialCountKey, 0);
-    };
 
     // Two openings away from the board bring one hint, when the board is shown again.
     GoTo(SceneId::Shop);
     Earn("Tea1");
     Earn("Tea2");
     EXPECT_FALSE(IsHintShown());
-    EXPECT_EQ(openings(), 1);
+    EXPECT_EQ(Openings(), 1);
     GoTo(SceneId::Board);
     Play(kTyped);
     EXPECT_TRUE(IsHintShown());
@@ -282,20 +302,41 @@ TEST_F(BoardRewardManagerTest, TheHintPointsAtTheCardOnItsFirstThreeOpeningsWhil
     Play(kTyped);
     EXPECT_TRUE(IsHintShown());
     EXPECT_EQ(HintText(), "Tap to claim your reward!");
-    EXPECT_EQ(openings(), 2);
+    EXPECT_EQ(Openings(), 2);
     Claim();
     EXPECT_FALSE(IsHintShown());
 
     Earn("Tea1");
     Play(kTyped);
     EXPECT_TRUE(IsHintShown());
-    EXPECT_EQ(openings(), 3);
+    EXPECT_EQ(Openings(), 3);
     Claim();
 
     Earn("Tea1");
     Play(kTyped);
     EXPECT_FALSE(IsHintShown());
-    EXPECT_EQ(openings(), 3);
+    EXPECT_EQ(Openings(), 3);
+}
+
+TEST_F(BoardRewardManagerTest, AnOpeningWhileTheHintIsUpIsCountedAndLeavesTheHintAsItIs) {
+    constexpr double kTyped = 1.5;
+    Launch();
+    Earn("Tea1");
+    Play(kTyped);
+    ASSERT_TRUE(IsHintShown());
+
+    Earn("Tea2");
+    Play(kTyped);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_EQ(HintText(), "Earned rewards are shown here. Tap to claim your reward!");
+    EXPECT_EQ(Openings(), 2);
+
+    // The claim leaves one waiting, so the card opens for the third and last time.
+    Claim();
+    Play(kTyped);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_EQ(HintText(), "Tap to claim your reward!");
+    EXPECT_EQ(Openings(), 3);
 }
 
 }  // namespace
