@@ -1,5 +1,7 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/levels/LevelData.h"
+#include "economy/levels/LevelProgressionManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -7,6 +9,7 @@ namespace ResourceManagement {
 
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
+    types.Add<LevelProgression::LevelDataCollection, LevelProgression::LevelProgressionManager>();
 }
 
 }  // namespace ResourceManagement
