@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/levels/ExperienceBar.h"
 #include "economy/levels/LevelData.h"
 #include "economy/levels/LevelProgressionManager.h"
 #include "economy/resources/ResourceManager.h"
@@ -10,6 +11,7 @@ namespace ResourceManagement {
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
     types.Add<LevelProgression::LevelDataCollection, LevelProgression::LevelProgressionManager>();
+    types.Add<UI::ExperienceBar>();
 }
 
 }  // namespace ResourceManagement
