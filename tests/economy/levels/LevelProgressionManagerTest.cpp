@@ -207,3 +207,34 @@ LevelDataCollection:
 
 }  // namespace
 }  // namespace LevelProgression
+
+namespace LevelProgression {
+namespace {
+
+class ShippedLevelTablesTest : public Testing::EconomyTest<> {};
+
+/// A player is new during the first launch only, so a difference between the tables would change their level, or
+/// their rewards, on the second.
+TEST_F(ShippedLevelTablesTest, AgreeAndPayItemsOfTheShippedChainsOnEveryLevel) {
+    constexpr size_t kShippedLevels = 30;
+    constexpr int kCoffee = 1;
+    constexpr int kCoffeeMachine = 21;
+    constexpr int kExperience = 33;
+    UseGameContent();
+    const auto asJson = [](const LevelDataCollection& table) { return JsonSerialization::Serialize(table.levels); };
+    const auto newPlayers = Resources::Load<LevelDataCollection>("Levels/NewPlayers");
+    const auto existingPlayers = Resources::Load<LevelDataCollection>("Levels/ExistingPlayers");
+    EXPECT_EQ(asJson(*newPlayers), asJson(*existingPlayers));
+
+    ASSERT_EQ(newPlayers->levels.size(), kShippedLevels);
+    for (const LevelData& row : newPlayers->levels) {
+        EXPECT_FALSE(row.itemRewards.empty()) << row.experienceRequirement;
+        for (const auto& reward : row.itemRewards) {
+            const int chain = reward->Template()->Chain()->id;
+            EXPECT_THAT(chain, testing::AnyOf(kCoffee, kCoffeeMachine, kExperience)) << row.experienceRequirement;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace LevelProgression
