@@ -151,6 +151,30 @@ TEST_F(LevelProgressionManagerTest, ReportsAtLevelEightWhetherAUtilityBoxOfLevel
     }
 }
 
+TEST_F(LevelProgressionManagerTest, ALevelUpBeforeTheBoardHasLoadedStillCompletes) {
+    Variable::EnsureInitialized();
+    AddScene(R"(
+- name: Database
+  components: [RuntimeDatabase: {folders: [Items], m_NullSprite: icons/unknown}]
+- {name: Items, components: [ItemManager]}
+- name: Levels
+  components:
+    - LevelProgressionManager:
+        m_Experience: Variables/Experience
+        m_Level: Variables/Level
+        m_OldLevelDataCollection: Levels/Table
+        m_NewLevelDataCollection: Levels/Table)");
+    Step();
+    Record();
+    LevelVariable().SetValue(7);
+    Experience().SetValue(7 * kStep - 1);
+    Gain(2 * kStep);
+    EXPECT_EQ(LevelVariable().Value(), 9);
+    EXPECT_THAT(m_LevelUps, ElementsAre(std::pair(7, 8), std::pair(8, 9)));
+    EXPECT_THAT(m_Popups, ElementsAre("up 1", "info 1", "up 1", "info 1"));
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Exception in board level report"), 1);
+}
+
 TEST_F(LevelProgressionManagerTest, ReportsTheSpentEnergyOfTheLevelJustLeft) {
     Launch();
     SerializationContext::Default().SetInt("spent_energy_since_last_level", 42);
