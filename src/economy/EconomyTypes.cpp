@@ -1,5 +1,8 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/levels/ExperienceBar.h"
+#include "economy/levels/LevelData.h"
+#include "economy/levels/LevelProgressionManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -7,6 +10,8 @@ namespace ResourceManagement {
 
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
+    types.Add<LevelProgression::LevelDataCollection, LevelProgression::LevelProgressionManager>();
+    types.Add<UI::ExperienceBar>();
 }
 
 }  // namespace ResourceManagement
