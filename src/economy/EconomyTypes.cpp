@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/orders/Order.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -7,6 +8,7 @@ namespace ResourceManagement {
 
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
+    types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer>();
 }
 
 }  // namespace ResourceManagement
