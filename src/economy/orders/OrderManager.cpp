@@ -172,8 +172,11 @@ OrderList OrderManager::ReadOrders(std::string_view key) {
 }
 
 void OrderManager::SerializeAll() const {
+    // An order on its way to its card is stored as it stood until its items have left the board.
+    OrderList current = m_DeliveringOrders;
+    current.insert(current.end(), m_CurrentOrders.begin(), m_CurrentOrders.end());
     SerializationContext& save = SerializationContext::Default();
-    save.SetString(kCurrentOrdersKey, JsonSerialization::Serialize(m_CurrentOrders));
+    save.SetString(kCurrentOrdersKey, JsonSerialization::Serialize(current));
     save.SetString(kCachedOrdersKey, JsonSerialization::Serialize(m_CachedOrders));
     save.SetInt(kOrderIndexKey, m_OrderIndex);
     save.Push();
@@ -406,10 +409,12 @@ void OrderManager::TryFinishOrder(const std::shared_ptr<Order>& order) {
     // Taken out at once, so that a second press before the next check delivers nothing.
     std::erase(m_CompletedOrders, order);
     std::erase(m_CurrentOrders, order);
+    m_DeliveringOrders.push_back(order);
 
     OrderFinishedEvent::Get(order).SendGlobal();
     Kestrune::Analytics::Event("order_completed", Level::Current());
 
+    std::vector<std::shared_ptr<ItemInstance>> sent;
     for (size_t i = 0; i < order->items.size(); ++i) {
         const auto& line = order->items[i];
         const Ref<Transform> target = m_Cards ? m_Cards->DeliveryTarget(order, static_cast<int>(i)) : nullptr;
@@ -417,55 +422,27 @@ void OrderManager::TryFinishOrder(const std::shared_ptr<Order>& order) {
         for (size_t k = 0; k < candidates.size(); ++k) {
             if (std::cmp_less(k, line->count)) {
                 FlyToCard(candidates[k], target ? target : Ref<Transform>(GetTransform()));
+                sent.push_back(candidates[k]);
             } else {
                 RemoveMark(candidates[k], order);
             }
         }
     }
-
-    if (order->rewardGold > 0)
-        ResourceManagement::EarnResourceEvent::Get(ResourceType::Gold, order->rewardGold).SendGlobal();
-    if (order->HasRewardItem()) BoardManagement::EarnItemRewardEvent::Get(order->rewardItem).SendGlobal();
-
-    if (Engine::RemoteConfig::Get().GetInt("show_interstitial_order", 0) > 0) {
-        Conditional::Wait(kDeliverySeconds)
-            .ThenWaitFrames(kFramesUntilAd)
-            .Do({Owner::None(), [] { Advertisement::RequestInterstitialAdEvent::Get(false).SendGlobal(); }});
-    }
-    Conditional::Wait(kDeliverySeconds)
-        .Do({this, [this, order] {
-                 if (m_Cards) {
-                     m_Cards->RemoveCard(order, {this, [this, order] { OnCardRemoved(order); }});
-                 } else {
-                     OnCardRemoved(order);
-                 }
-             }});
+    Conditional::Wait(kDeliverySeconds).Do({this, [this, order, sent] { Land(order, sent); }});
 
     // The items on their way count for no other order from now on.
     CheckOrdersForCompletion();
-    SerializeAll();
 }
 
 void OrderManager::FlyToCard(const std::shared_ptr<ItemInstance>& item, Ref<Transform> target) {
-    const Ref<BoardSlot> slot = item->GetSlot();
     if (const auto mark = item->GetComponent<OrderCandidate>()) {
         mark->SetCompleted(false);
         mark->isSent = true;
     }
-    if (slot) slot->SetLocked(true);
-    const Action land = {Owner::None(), [slot, flown = std::weak_ptr(item)] {
-                             const auto landed = flown.lock();
-                             if (landed && !landed->IsDestroyed()) ItemManager::DestroyItem(landed);
-                             if (slot) slot->SetLocked(false);
-                         }};
+    if (const Ref<BoardSlot> slot = item->GetSlot()) slot->SetLocked(true);
     const auto container = BoardManagement::Helpers::BoardItemExtensions::ContentContainer(item);
-    if (!container) {
-        Conditional::Wait(kDeliverySeconds).Do(land);
-        return;
-    }
-    ItemContainerExtensions::AnimatePosition(*container, target, kDeliverySeconds)
-        .SetEase(Ease::InOutQuad)
-        .OnComplete(land);
+    if (!container) return;
+    ItemContainerExtensions::AnimatePosition(*container, target, kDeliverySeconds).SetEase(Ease::InOutQuad);
     // The two factors combine, so that it lands at three quarters of its size.
     ItemContainerExtensions::AnimateScaleBlendable(*container, Vec3(kFlightSwell), kDeliverySeconds / 2,
                                                    BoardManagement::AnimationKillMode::None)
@@ -478,6 +455,32 @@ void OrderManager::FlyToCard(const std::shared_ptr<ItemInstance>& item, Ref<Tran
                                                                         BoardManagement::AnimationKillMode::None)
                              .SetEase(Ease::InQuad);
                      }});
+}
+
+void OrderManager::Land(const std::shared_ptr<Order>& order, const std::vector<std::shared_ptr<ItemInstance>>& sent) {
+    // The items leave the board, the order leaves the stored queue and the payment is made in one frame, which is
+    // saved whole or not at all: a game killed during the flight still has the order and its items, and no payment.
+    for (const auto& item : sent) {
+        const Ref<BoardSlot> slot = item->GetSlot();
+        if (!item->IsDestroyed()) ItemManager::DestroyItem(item);
+        if (slot) slot->SetLocked(false);
+    }
+    std::erase(m_DeliveringOrders, order);
+    if (order->rewardGold > 0) {
+        ResourceManagement::EarnResourceEvent::Get(ResourceType::Gold, order->rewardGold).SendGlobal();
+    }
+    if (order->HasRewardItem()) BoardManagement::EarnItemRewardEvent::Get(order->rewardItem).SendGlobal();
+    SerializeAll();
+
+    if (Engine::RemoteConfig::Get().GetInt("show_interstitial_order", 0) > 0) {
+        Conditional::WaitFrames(kFramesUntilAd)
+            .Do({Owner::None(), [] { Advertisement::RequestInterstitialAdEvent::Get(false).SendGlobal(); }});
+    }
+    if (m_Cards) {
+        m_Cards->RemoveCard(order, {this, [this, order] { OnCardRemoved(order); }});
+    } else {
+        OnCardRemoved(order);
+    }
 }
 
 void OrderManager::OnCardRemoved(const std::shared_ptr<Order>& order) {

@@ -40,7 +40,7 @@ public:
     static constexpr int kDesignedBatch = 5;
     /// The invalid designed orders after which one caching gives up on a phase.
     static constexpr int kMostSkips = 30;
-    /// How long the items of a delivery fly to their card.
+    /// How long the items of a delivery fly to their card. The payment comes as they arrive.
     static constexpr float kDeliverySeconds = 0.55F;
 
     static void Describe(TypeInfo<OrderManager>& type);
@@ -54,7 +54,8 @@ public:
     std::vector<Ref<ItemTemplate>> CheckPointOrderItems() const override;
     std::vector<std::vector<Ref<ItemTemplate>>> NextOrdersItems(int amount) const override;
 
-    /// Delivers a ready order. Throws `std::logic_error` for one that is not ready, and changes nothing then.
+    /// Delivers a ready order: its items fly to its card, and it is paid as they arrive. Throws `std::logic_error` for
+    /// one that is not ready, and changes nothing then.
     void TryFinishOrder(const std::shared_ptr<Order>& order);
 
     /// Marks the board items that the orders can take, and finds the ready orders.
@@ -103,6 +104,8 @@ private:
     void EnterQueue(const std::shared_ptr<Order>& order);
     std::vector<std::shared_ptr<ItemInstance>> BoardItems() const;
     void FlyToCard(const std::shared_ptr<ItemInstance>& item, Ref<Transform> target);
+    /// The end of a delivery's flight: the items go and the order is paid.
+    void Land(const std::shared_ptr<Order>& order, const std::vector<std::shared_ptr<ItemInstance>>& sent);
     void OnCardRemoved(const std::shared_ptr<Order>& order);
 
     Ref<OrderContainer> m_NewOrderContainer;
@@ -113,6 +116,8 @@ private:
     std::vector<std::shared_ptr<Order>> m_CurrentOrders;
     std::vector<std::shared_ptr<Order>> m_CachedOrders;
     std::vector<std::shared_ptr<Order>> m_CompletedOrders;
+    /// Out of the queue, with their items still in flight.
+    std::vector<std::shared_ptr<Order>> m_DeliveringOrders;
     int m_OrderIndex = -1;
     int m_LoopStart = -1;
     int m_LoopEnd = -1;

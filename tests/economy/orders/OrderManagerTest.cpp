@@ -97,21 +97,24 @@ protected:
     }
 
     /// The board and the queue, as the game starts them; `initialize` has the board announce itself.
-    void Start(bool initialize = true) {
-        AddBoard(3, 2, R"(
+    void Start(bool initialize = true, std::string_view useCachedData = "false") {
+        AddBoard(3, 2,
+                 fmt::format(R"(
     - name: Content
-      rect: {anchor: fill}
+      rect: {{anchor: fill}}
       components:
         - BoardContentManager:
             m_ContentRoot: ./Root
             m_GraphicLayerTemplate: ./Template
             m_SelectionGraphicTransform: ./Selection
       children:
-        - {name: Root, rect: {anchor: fill}}
-        - {name: Template, active: false, components: [Image, GraphicLayer]}
-        - {name: Selection, components: [Image: {sprite: icons/unknown, raycastTarget: false}]}
+        - {{name: Root, rect: {{anchor: fill}}}}
+        - {{name: Template, active: false, components: [Image, GraphicLayer]}}
+        - {{name: Selection, components: [Image: {{sprite: icons/unknown, raycastTarget: false}}]}}
 - name: Orders
-  components: [OrderManager: {m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed}])");
+  components: [OrderManager: {{m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed,
+                               m_UseCachedData: {}}}])",
+                             useCachedData));
         Step(kFramesUntilMeasured);
         Queue().SetCards(&m_Cards);
         if (initialize) BoardManagement::BoardInitializedEvent::Get(Grid().GetSlots()).SendGlobal(Channel::kBoard);
@@ -176,6 +179,29 @@ TEST_F(OrderManagerTest, StoresTheCleanedListAndFillsQueueAndCacheAtBoardStart) 
     EXPECT_EQ(SerializationContext::Default().GetInt(OrderManager::kOrderIndexKey), 4);
 }
 
+TEST_F(OrderManagerTest, CanTakeTheDesignedListFromTheStore) {
+    const struct {
+        const char* what;
+        const char* stored;
+        std::vector<int> queue;
+        int unreadable;
+    } cases[] = {
+        {"a stored list, which never repeats", R"([{"rewardGold":7,"items":[{"m_TemplateId":102}]}])", {7}, 0},
+        {"an unreadable one is written anew", "[{broken", {1, 2, 3}, 1},
+    };
+    for (const auto& c : cases) {
+        SerializationContext::Default().Clear();
+        Design({Designed(1, "Tea1", "loopStart: true, loopEnd: true, "), Designed(2), Designed(3)});
+        SerializationContext::Default().SetString(OrderManager::kAllOrdersKey, c.stored);
+        Start(true, "true");
+        EXPECT_EQ(m_Log.Take(LogLevel::Exception, "stored designed orders could not be read"), c.unreadable) << c.what;
+        EXPECT_THAT(Current(), ElementsAreArray(c.queue)) << c.what;
+        EXPECT_THAT(Stored(OrderManager::kAllOrdersKey), ElementsAreArray(c.unreadable ? c.queue : std::vector{7}))
+            << c.what;
+        Relaunch();
+    }
+}
+
 TEST_F(OrderManagerTest, QueueAndCacheSurviveARestart) {
     DesignPlain(8);
     Start();
@@ -191,6 +217,22 @@ TEST_F(OrderManagerTest, QueueAndCacheSurviveARestart) {
     EXPECT_THAT(Cached(), ElementsAre(5));
     EXPECT_EQ(Queue().OrderIndex(), 4);
     EXPECT_EQ(m_Cards.created, Queue().CurrentOrders()) << "a card for each order that was stored";
+}
+
+TEST_F(OrderManagerTest, AGameKilledWhileADeliveryFliesStillHasTheOrderAndItsItemUnpaid) {
+    DesignPlain(8);
+    Start();
+    int paid = 0;
+    Listen<EarnResourceEvent>([&paid](EarnResourceEvent& evt) { paid += evt.amount; });
+    Place("Tea1", 0);
+    Queue().TryFinishOrder(Find(1));
+    Play(kDelivered / 2);
+    EXPECT_EQ(At(0), "Tea 1");
+    EXPECT_EQ(paid, 0);
+
+    Restart();
+    EXPECT_THAT(Current(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Cached(), ElementsAre(4, 5));
 }
 
 TEST_F(OrderManagerTest, AStoredOrderThatCannotBeReadIsDroppedAndTheQueueRefills) {
@@ -358,15 +400,17 @@ TEST_F(OrderManagerTest, ADeliveryFliesTheFirstItemsAwayAndPays) {
     ASSERT_THAT(Ready(), ElementsAre(30, 0));
 
     Queue().TryFinishOrder(Find(30));
-    EXPECT_THAT(heard, ElementsAre("order 30", "gold 30", "Cake 3"));
+    EXPECT_THAT(heard, ElementsAre("order 30")) << "paid as the items arrive";
     EXPECT_THAT(m_Cards.targetsAsked, ElementsAre(0, 1));
     EXPECT_THAT(Current(), ElementsAre(0, 7)) << "out of the queue at once";
     EXPECT_TRUE(Slot(0)->IsLocked() && Slot(1)->IsLocked() && Slot(3)->IsLocked());
     EXPECT_FALSE(Slot(2)->IsLocked());
     EXPECT_FALSE(Slot(2)->GetItem()->HasComponent<OrderCandidate>()) << "the third is not needed";
-    EXPECT_THAT(Stored(OrderManager::kCurrentOrdersKey), ElementsAre(0, 7));
+    EXPECT_THAT(Stored(OrderManager::kCurrentOrdersKey), ElementsAre(30, 0, 7)) << "stored as long as its items stand";
 
     Play(kDelivered);
+    EXPECT_THAT(heard, ElementsAre("order 30", "gold 30", "Cake 3"));
+    EXPECT_THAT(Stored(OrderManager::kCurrentOrdersKey), ElementsAre(0, 7));
     EXPECT_EQ(At(0) + At(1) + At(2) + At(3), "..Tea 2.");
     EXPECT_FALSE(Slot(0)->IsLocked());
     EXPECT_EQ(m_Cards.removed.at(0)->rewardGold, 30);
@@ -393,6 +437,7 @@ TEST_F(OrderManagerTest, TwoReadyOrdersForTheSameItemPayOnlyForWhatWasThere) {
     EXPECT_THAT(Ready(), IsEmpty()) << "the flying item counts for no other order";
     EXPECT_ANY_THROW(Queue().TryFinishOrder(second));
     EXPECT_ANY_THROW(Queue().TryFinishOrder(first)) << "a second press";
+    Play(kDelivered);
     EXPECT_EQ(gold, 10);
 
     Place("Tea2", 1);
