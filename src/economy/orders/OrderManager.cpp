@@ -47,7 +47,8 @@ void RemoveMark(const std::shared_ptr<ItemInstance>& item, const std::shared_ptr
     const auto mark = item->GetComponent<OrderCandidate>();
     if (!mark) return;
     mark->orders.erase(order);
-    if (mark->orders.empty()) item->RemoveComponent<OrderCandidate>();
+    // An item on its way to a card keeps its mark, which keeps it out of every other order.
+    if (mark->orders.empty() && !mark->isSent) item->RemoveComponent<OrderCandidate>();
 }
 
 bool IsSent(const ItemInstance& item) {
