@@ -3,6 +3,8 @@
 #include "economy/levels/ExperienceBar.h"
 #include "economy/levels/LevelData.h"
 #include "economy/levels/LevelProgressionManager.h"
+#include "economy/orders/Order.h"
+#include "economy/orders/OrderManager.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -12,6 +14,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
     types.Add<LevelProgression::LevelDataCollection, LevelProgression::LevelProgressionManager>();
     types.Add<UI::ExperienceBar>();
+    types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer, Orders::OrderManager>();
 }
 
 }  // namespace ResourceManagement

@@ -1,0 +1,116 @@
+#include "economy/orders/OrderGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "events/settings/GlobalSettings.h"
+#include "items/database/RuntimeDatabase.h"
+
+namespace Orders::Procedural {
+namespace {
+
+using AssetManagement::RuntimeDatabase;
+using AssetManagement::Templates;
+using BoardManagement::ICollectable;
+using BoardManagement::ItemChain;
+
+struct Candidate {
+    Ref<ItemTemplate> itemTemplate;
+    float estimate = 0;
+};
+
+bool IsAskedFor(const std::vector<std::shared_ptr<Order>>& orders, int templateId) {
+    return std::ranges::any_of(orders, [templateId](const std::shared_ptr<Order>& order) {
+        return std::ranges::any_of(order->items, [templateId](const std::shared_ptr<OrderItem>& item) {
+            return item && item->itemTemplate && item->itemTemplate->id == templateId;
+        });
+    });
+}
+
+/// NaN last, and equal to NaN, so that a target that is no number leaves the order of first appearance.
+bool IsNearer(float distance, float other) {
+    return !std::isnan(distance) && (std::isnan(other) || distance < other);
+}
+
+}  // namespace
+
+std::vector<OrderGenerator::SourceEntry> OrderGenerator::GetInnerSources(const SourceEntry& entry) {
+    std::vector<SourceEntry> out;
+    std::vector<int> path;
+    CollectInnerSources(entry, path, out);
+    return out;
+}
+
+void OrderGenerator::CollectInnerSources(const SourceEntry& entry, std::vector<int>& path,
+                                         std::vector<SourceEntry>& out) {
+    out.push_back(entry);
+    if (!GlobalSettings::Get().UseInnerSourcesForOrderGeneration) return;
+    path.push_back(entry.templateId);
+    for (const auto& drop : entry.source->items) {
+        const Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
+        const auto inner = dropped ? dropped->GetComponent<Source>() : nullptr;
+        if (!inner || std::ranges::find(path, dropped->id) != path.end()) continue;
+        CollectInnerSources({inner.get(), entry.baseEnergy + 1 / drop.weight, dropped->id}, path, out);
+    }
+    path.pop_back();
+}
+
+std::vector<std::shared_ptr<Order>> OrderGenerator::Generate(const std::vector<Ref<BoardSlot>>& slots,
+                                                             const std::vector<std::shared_ptr<Order>>& ignoreOrders,
+                                                             int maxCount, float energyTarget) {
+    std::vector<SourceEntry> entries;
+    for (const Ref<BoardSlot>& slot : slots) {
+        const auto item = slot ? slot->GetItem() : nullptr;
+        const auto source = item ? item->GetComponent<Source>() : nullptr;
+        if (!source) continue;
+        const int id = item->Template() ? item->Template()->id : -1;
+        std::ranges::move(GetInnerSources({source.get(), 0, id}), std::back_inserter(entries));
+    }
+
+    RuntimeDatabase& database = *RuntimeDatabase::Instance();
+    // One per kind, in order of first appearance, each with its largest estimate.
+    std::vector<Candidate> candidates;
+    for (const SourceEntry& entry : entries) {
+        for (const auto& drop : entry.source->items) {
+            const Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
+            const Ref<ItemChain> chain = dropped ? database.GetChainOfItem(dropped) : nullptr;
+            const Templates* members = chain ? database.GetItemsOfChain(chain) : nullptr;
+            if (!members) continue;
+            const int droppedLevel = dropped->Level();
+            const float perDrop = 1 / drop.weight;
+            for (const Ref<ItemTemplate>& member : *members) {
+                if (member->Level() < droppedLevel || member->HasComponent<Source>() ||
+                    member->HasComponent<ICollectable>() || IsAskedFor(ignoreOrders, member->id)) {
+                    continue;
+                }
+                const float estimate = entry.baseEnergy + std::ldexp(1.0F, member->Level() - droppedLevel) * perDrop;
+                const auto known = std::ranges::find_if(
+                    candidates, [&member](const Candidate& candidate) { return candidate.itemTemplate == member; });
+                if (known == candidates.end()) {
+                    candidates.push_back({member, estimate});
+                } else if (estimate > known->estimate) {
+                    known->estimate = estimate;
+                }
+            }
+        }
+    }
+
+    std::ranges::stable_sort(candidates, [energyTarget](const Candidate& a, const Candidate& b) {
+        return IsNearer(std::abs(a.estimate - energyTarget), std::abs(b.estimate - energyTarget));
+    });
+
+    std::vector<std::shared_ptr<Order>> orders;
+    const size_t count = std::min(candidates.size(), static_cast<size_t>(std::max(maxCount, 0)));
+    for (size_t i = 0; i < count; ++i) {
+        auto line = std::make_shared<OrderItem>();
+        line->itemTemplate = candidates[i].itemTemplate;
+        line->m_TemplateId = candidates[i].itemTemplate->id;
+        auto order = std::make_shared<Order>();
+        order->items.push_back(std::move(line));
+        order->rewardGold = kRewardGold;
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+}  // namespace Orders::Procedural
