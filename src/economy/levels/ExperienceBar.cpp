@@ -53,6 +53,8 @@ void ExperienceBar::OnStart() {
 
 void ExperienceBar::SetInitialValues() {
     ReadLevelRange();
+    // Also at the top, where the bar has nothing to fill.
+    RaiseExperienceToLevelStart();
     m_LastSliderVal = ParseSliderValue(SerializationContext::Default().GetString(kLastSliderValueKey, "0"));
     UpdateSlider();
 }
@@ -64,14 +66,7 @@ void ExperienceBar::UpdateSlider() {
 
     float target = kFull;
     if (m_CurrentReqXp > 0) {
-        m_CurrLevelXp = m_Experience->Value() - m_XpOffset;
-        if (m_CurrLevelXp < 0) {
-            // Below the start of its level, as after a change of the table: the stored value catches up with the
-            // next saved change of experience.
-            m_Experience->SetValueWithoutNotify(m_XpOffset);
-            Variable::SavePrefsStore();
-            m_CurrLevelXp = 0;
-        }
+        RaiseExperienceToLevelStart();
         target = std::min(static_cast<float>(m_CurrLevelXp) / static_cast<float>(m_CurrentReqXp), kFull);
     }
     ShowLabel();
@@ -79,6 +74,16 @@ void ExperienceBar::UpdateSlider() {
     expSlider->SetValue(m_LastSliderVal);
     m_SliderTween =
         Tweens::Slide(*expSlider, target, kFillSeconds).OnComplete(Bind<&ExperienceBar::StoreLastSliderValue>(this));
+}
+
+void ExperienceBar::RaiseExperienceToLevelStart() {
+    m_CurrLevelXp = m_Experience->Value() - m_XpOffset;
+    if (m_CurrLevelXp >= 0) return;
+    // Below the start of its level, as after a change of the table: the stored value catches up with the next saved
+    // change of experience.
+    m_Experience->SetValueWithoutNotify(m_XpOffset);
+    Variable::SavePrefsStore();
+    m_CurrLevelXp = 0;
 }
 
 void ExperienceBar::SetSliderValues(LevelUpEvent& /*evt*/) {
@@ -101,10 +106,9 @@ void ExperienceBar::ReadLevelRange() {
         return;
     }
     const LevelProgressionManager& levels = *LevelProgressionManager::Instance();
-    const int rows = static_cast<int>(levels.Levels().size());
-    // A level beyond the table counts as its top.
-    const int level = std::clamp(Level::Current(), 1, rows + 1);
-    m_XpOffset = level > 1 ? levels.GetXpReqOfLevel(level - 1) : 0;
+    const int level = std::max(Level::Current(), 1);
+    // A level more than one beyond the table has no known start, and is not raised to one.
+    m_XpOffset = level > 1 ? std::max(levels.GetXpReqOfLevel(level - 1), 0) : 0;
     const int32_t next = levels.GetXpReqOfLevel(level);
     m_CurrentReqXp = next < 0 ? -1 : next - m_XpOffset;
 }

@@ -35,6 +35,8 @@ private:
     void OnLevelModified(int32_t /*level*/);
     /// Where the current level starts and what it needs, from the level table.
     void ReadLevelRange();
+    /// Sets the experience earned in this level, raising the experience to the level's start when it is below.
+    void RaiseExperienceToLevelStart();
     void ShowLabel() const;
     void StoreLastSliderValue();
 

@@ -36,8 +36,12 @@ TEST_F(ExperienceBarTest, ShowsTheShareOfTheLevelEarnedAndIsFullAtTheTop) {
         /// Raised to the start of its level when below it.
         int experienceAfter;
     } cases[] = {
-        {1, 0, "0/10", 0, 0},           {3, 25, "5/10", 0.5F, 25},     {3, 5, "0/10", 0, 2 * kStep},
-        {kTopLevel, 9999, "", 1, 9999}, {kTopLevel + 20, 0, "", 1, 0},
+        {1, 0, "0/10", 0, 0},
+        {3, 25, "5/10", 0.5F, 25},
+        {3, 5, "0/10", 0, 2 * kStep},
+        {kTopLevel, 9999, "", 1, 9999},
+        {kTopLevel, 5, "", 1, kRows * kStep},
+        {kTopLevel + 20, 0, "", 1, 0},
     };
     for (const auto& each : cases) {
         Relaunch();
