@@ -34,9 +34,9 @@ TEST_F(BoardShippedSourcesTest, TwoPartsComeFirstAndEachLevelMakesMoreAndBetterO
     };
     const Case cases[] = {
         {"CoffeeMachine", 21, 1, {"Grinder", "Portafilter", "MokaPot", "EspressoMachine", "BaristaStation"}},
-        {"Teapot", 24, 3, {"Strainer", "Kettle", "Teapot", "Samovar", "TeaBar"}},
-        {"Oven", 20, 4, {"RollingPin", "MixingBowl", "ToasterOven", "BreadOven", "BrickOven", "BakeryOven"}},
-        {"UtilityBox", 27, 5, {"TapeMeasure", "ToolBelt", "UtilityBox", "ToolChest", "Workbench"}},
+        {"Teapot", 24, 3, {"KettleSpout", "SmallKettle", "ChinaTeapot", "FloweredTeapot", "TeaUrn"}},
+        {"Oven", 20, 4, {"OvenMitt", "BakingTray", "ToasterOven", "BreadOven", "DeckOven", "BrickOven"}},
+        {"UtilityBox", 27, 5, {"CrateLid", "Crate", "UtilityBox", "WorkbenchBox", "UtilityChest"}},
     };
     constexpr int kParts = 2;
     for (const Case& chain : cases) {
