@@ -3,6 +3,7 @@
 #include "board/components/Hidden.h"
 #include "board/components/IconRenderer.h"
 #include "board/components/Locked.h"
+#include "board/components/OrderCandidate.h"
 #include "board/core/BoardDragManager.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardRewardManager.h"
@@ -22,7 +23,7 @@ namespace BoardManagement {
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
     types.Add<GraphicLayer, BoardContentManager>();
-    types.Add<IconRenderer, Hidden, Locked>();
+    types.Add<IconRenderer, Hidden, Locked, OrderCandidate>();
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();

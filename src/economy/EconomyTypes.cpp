@@ -1,6 +1,7 @@
 #include "economy/EconomyTypes.h"
 
 #include "economy/orders/Order.h"
+#include "economy/orders/OrderManager.h"
 #include "economy/orders/ui/OrderUIElement.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
@@ -9,7 +10,7 @@ namespace ResourceManagement {
 
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
-    types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer>();
+    types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer, Orders::OrderManager>();
     types.Add<Orders::OrderUIElement>();
 }
 

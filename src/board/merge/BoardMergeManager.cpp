@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "board/components/IconRenderer.h"
+#include "board/components/OrderCandidate.h"
 #include "board/core/Board.h"
 #include "board/graphics/GraphicLayer.h"
 #include "board/graphics/ItemContainerExtensions.h"
@@ -63,9 +64,10 @@ const std::vector<Ref<BoardSlot>>& MainBoardSlots(const Pooled<RequestSlotsEvent
     return request->result == EventResult::Success && request->slots ? *request->slots : none;
 }
 
-/// Order-reserved and bubbled items are left out as well, once the board has them.
+/// An item that an order waits for is never suggested for merging away. Bubbled items are left out as well, once the
+/// board has them.
 bool CanBeHinted(const ItemInstance& item) {
-    return !item.IsHidden() && item.Template() && !item.Template()->isMaxLevel;
+    return !item.IsHidden() && !item.HasComponent<OrderCandidate>() && item.Template() && !item.Template()->isMaxLevel;
 }
 
 }  // namespace
