@@ -35,7 +35,7 @@ namespace ContextMenu { using namespace Vocabulary; }
 namespace Core { using namespace Vocabulary; inline namespace EventImplementations {} }
 namespace Kestrune { using namespace Vocabulary; }
 namespace LevelProgression { using namespace Vocabulary; inline namespace EventImplementations {} }
-namespace Orders { using namespace Vocabulary; inline namespace Core {} inline namespace EventImplementations {} }
+namespace Orders { using namespace Vocabulary; inline namespace EventImplementations {} }
 namespace OrrinTemplateProjects { using namespace Vocabulary; }
 namespace ResourceManagement { using namespace Vocabulary; }
 namespace Rooms { using namespace Vocabulary; inline namespace Core {} inline namespace EventImplementations {} }

@@ -12,7 +12,7 @@
 #include "framework/helpers/RequireFields.h"
 #include "shell/helpers/UIExtensions.h"
 
-namespace Orders::inline Core {
+namespace Orders {
 namespace {
 
 using BoardManagement::IconRenderer;
@@ -176,4 +176,4 @@ void OrderUIElement::SetIndicators(bool completed, bool allCompleted) const {
     for (const Ref<Image>& image : m_AllCompletedIndicators) image->SetEnabled(allCompleted);
 }
 
-}  // namespace Orders::inline Core
+}  // namespace Orders

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-namespace Orders::inline Core {
+namespace Orders {
 
 /// The card of one customer's order in the strip above the board: the pictures of what is wanted, each a tap away from
 /// its info, the gold and the item that delivery pays, and the customer. Once the order can be delivered its button
@@ -66,4 +66,4 @@ private:
     Sequence m_ShakeSequence;
 };
 
-}  // namespace Orders::inline Core
+}  // namespace Orders
