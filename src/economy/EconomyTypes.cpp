@@ -2,6 +2,7 @@
 
 #include "economy/orders/Order.h"
 #include "economy/orders/OrderManager.h"
+#include "economy/orders/ui/OrderCards.h"
 #include "economy/orders/ui/OrderUIElement.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
@@ -11,7 +12,7 @@ namespace ResourceManagement {
 void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<ResourceManager>();
     types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer, Orders::OrderManager>();
-    types.Add<Orders::OrderUIElement>();
+    types.Add<Orders::OrderUIElement, Orders::OrderCards>();
 }
 
 }  // namespace ResourceManagement

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "board/components/IconRenderer.h"
+#include "economy/orders/OrderManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Errors.h"
@@ -70,6 +71,7 @@ void OrderUIElement::OnValidate() {
 }
 
 void OrderUIElement::OnCreate() {
+    m_Button->OnClick().AddListener(Bind<&OrderUIElement::TryFinishOrder>(this));
     m_Button->Node().SetActive(true);
     m_ButtonGraphic = m_Button->Node().GetComponent<Image>();
     SetAlpha(*m_ButtonGraphic, 0);
@@ -83,6 +85,10 @@ void OrderUIElement::OnCreate() {
                           .Join(Tweens::ShakeRotation(button, kShake, kShakeSeconds))
                           .AppendInterval(kRestSeconds)
                           .SetLoops(kEndless);
+}
+
+void OrderUIElement::TryFinishOrder() {
+    if (m_Order && OrderManager::HasInstance()) OrderManager::Instance()->TryFinishOrder(m_Order);
 }
 
 void OrderUIElement::OnDestroy() {

@@ -31,6 +31,8 @@ public:
     void UpdateContent(std::shared_ptr<Order> order);
     /// Fades the button in or out, unless it shows that state already.
     void SetCompleted(bool isCompleted);
+    /// Delivers the order, which must be ready.
+    void TryFinishOrder();
     /// Marks each line that the board satisfies now.
     void SetCompletedBackgrounds();
     /// Back to an idle card that shows no order.
