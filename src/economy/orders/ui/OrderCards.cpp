@@ -51,8 +51,12 @@ void OrderCards::OnValidate() {
 }
 
 void OrderCards::OnCreate() {
-    if (const Ref<OrderManager> queue = OrderManager::Instance()) queue->SetCards(this);
     m_NoOrderElement->Node().SetActive(true);
+}
+
+void OrderCards::OnStart() {
+    // Only a queue of the scene's own: the cards make none. It gives its first orders once the board is read.
+    if (OrderManager::HasInstance()) OrderManager::Instance()->SetCards(this);
 }
 
 void OrderCards::OnDestroy() {

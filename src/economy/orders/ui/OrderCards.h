@@ -41,6 +41,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     std::deque<Ref<OrderUIElement>>& PoolFor(const Order& order);
