@@ -5,6 +5,8 @@
 #include "economy/levels/LevelProgressionManager.h"
 #include "economy/orders/Order.h"
 #include "economy/orders/OrderManager.h"
+#include "economy/orders/ui/OrderCards.h"
+#include "economy/orders/ui/OrderUIElement.h"
 #include "economy/resources/ResourceManager.h"
 #include "engine/content/TypeInfo.h"
 
@@ -15,6 +17,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<LevelProgression::LevelDataCollection, LevelProgression::LevelProgressionManager>();
     types.Add<UI::ExperienceBar>();
     types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer, Orders::OrderManager>();
+    types.Add<Orders::OrderUIElement, Orders::OrderCards>();
 }
 
 }  // namespace ResourceManagement

@@ -1,0 +1,187 @@
+#include "economy/orders/ui/OrderCards.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "economy/orders/OrderManager.h"
+#include "engine/animation/Tweens.h"
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/helpers/RequireFields.h"
+
+namespace Orders {
+namespace {
+
+constexpr float kGrowSeconds = 0.3F;
+constexpr float kGrowDelay = 0.15F;
+constexpr float kScrollSeconds = 0.3F;
+constexpr float kSignSeconds = 0.4F;
+
+/// How the messages name an order: its first line's item and its gold.
+std::string NameOf(const Order& order) {
+    const Ref<ItemTemplate> first = order.items.empty() ? nullptr : order.items.front()->itemTemplate;
+    return fmt::format("{}-{}", first ? first->visibleName : std::string(), order.rewardGold);
+}
+
+}  // namespace
+
+void OrderCards::Describe(TypeInfo<OrderCards>& type) {
+    type.Field("m_OrderUIContainer", &OrderCards::m_OrderUIContainer);
+    type.Field("m_OrderScrollRect", &OrderCards::m_OrderScrollRect);
+    type.Field("m_OrdersLayout", &OrderCards::m_OrdersLayout);
+    type.Field("m_NoOrderElement", &OrderCards::m_NoOrderElement);
+    type.Field("m_CharSpriteProvider", &OrderCards::m_CharSpriteProvider);
+    type.Field("m_UIElementBlueprint", &OrderCards::m_UIElementBlueprint);
+}
+
+void OrderCards::OnValidate() {
+    RequireFields({{"m_OrderUIContainer", m_OrderUIContainer},
+                   {"m_OrderScrollRect", m_OrderScrollRect},
+                   {"m_OrdersLayout", m_OrdersLayout},
+                   {"m_NoOrderElement", m_NoOrderElement},
+                   {"m_CharSpriteProvider", m_CharSpriteProvider},
+                   {"m_UIElementBlueprint", m_UIElementBlueprint}});
+    if (!m_UIElementBlueprint->GetComponent<OrderUIElement>()) {
+        throw ContentError("The card blueprint of the orders has no OrderUIElement");
+    }
+}
+
+void OrderCards::OnCreate() {
+    m_NoOrderElement->Node().SetActive(true);
+}
+
+void OrderCards::OnStart() {
+    // Only a queue of the scene's own: the cards make none. It gives its first orders once the board is read.
+    if (OrderManager::HasInstance()) OrderManager::Instance()->SetCards(this);
+}
+
+void OrderCards::OnDestroy() {
+    if (OrderManager::HasInstance()) OrderManager::Instance()->SetCards(nullptr);
+}
+
+std::deque<Ref<OrderUIElement>>& OrderCards::PoolFor(const Order& order) {
+    return m_OrderUIElementPools.at(order.items.size() - 1);
+}
+
+void OrderCards::CreateCard(const std::shared_ptr<Order>& order) {
+    auto& pool = PoolFor(*order);
+    if (pool.empty()) {
+        SceneNode& made = Instantiate(*m_UIElementBlueprint, m_OrderUIContainer->Node());
+        pool.emplace_back(made.GetComponent<OrderUIElement>());
+    }
+    const Ref<OrderUIElement> card = pool.front();
+    pool.pop_front();
+
+    card->OnRecycled();
+    Transform& frame = card->GetTransform();
+    frame.SetLocalScale({0, 1, 1});
+    Tweens::Scale(frame, 1, kGrowSeconds).SetEase(Ease::OutBack).SetDelay(kGrowDelay);
+    card->UpdateContent(order);
+    card->SetCharImage(m_CharSpriteProvider->Get<Ref<Sprite>>());
+    card->Node().SetActive(true);
+    SetOrderUIElement(order, card);
+    RebuildOrderLayout();
+    CheckNoOrderText();
+}
+
+void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) {
+    const Ref<OrderUIElement> card = UnsetOrderUIElement(order);
+    if (!card) return;
+    m_FrozenOrderElement = card;
+    card->GetFinishButton()->SetInteractable(false);
+    card->OnGetDestroyed({this, [this, card, order, onRemoved = std::move(onRemoved)] {
+                              if (m_FrozenOrderElement == card) m_FrozenOrderElement = nullptr;
+                              card->Node().SetActive(false);
+                              PoolFor(*order).push_back(card);
+                              RebuildOrderLayout();
+                              if (onRemoved) onRemoved();
+                              CheckNoOrderText();
+                          }});
+}
+
+void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
+                              const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) {
+    const int frozenAt = m_FrozenOrderElement ? m_FrozenOrderElement->Node().SiblingIndex() : -1;
+    int place = 0;
+    for (const auto* orders : {&ready, &waiting}) {
+        const bool isReady = orders == &ready;
+        for (const auto& order : *orders) {
+            const Ref<OrderUIElement> card = GetOrderUIElement(order);
+            card->SetCompleted(isReady);
+            card->SetCompletedBackgrounds();
+            card->Node().SetSiblingIndex(place++);
+        }
+    }
+    if (m_FrozenOrderElement) m_FrozenOrderElement->Node().SetSiblingIndex(frozenAt);
+    if (readyCountChanged) ScrollToStart();
+}
+
+Ref<Transform> OrderCards::DeliveryTarget(const std::shared_ptr<Order>& order, int line) const {
+    const Ref<OrderUIElement> card = m_FrozenOrderElement && m_FrozenOrderElement->GetOrder() == order
+                                         ? m_FrozenOrderElement
+                                         : GetOrderUIElement(order);
+    return &card->GetItemIconTransform(line);
+}
+
+void OrderCards::ScrollToStart() const {
+    Tweens::KillAll(m_OrderScrollRect);
+    const Ref<ScrollView> scroll = m_OrderScrollRect;
+    Tweens::To<float>(0, kScrollSeconds, {this, [scroll] { return scroll->NormalizedPosition().x; }},
+                      {this, [scroll](float position) { scroll->SetHorizontalNormalizedPosition(position); }})
+        .SetEase(Ease::InOutQuad)
+        .SetTarget(m_OrderScrollRect);
+    RebuildOrderLayout();
+}
+
+void OrderCards::CheckNoOrderText() const {
+    Transform& sign = *m_NoOrderElement;
+    Tweens::KillAll(sign);
+    if (m_OrderUIElements.empty()) {
+        sign.Node().SetActive(true);
+        Tweens::Scale(sign, 1, kSignSeconds).SetEase(Ease::OutBack);
+        return;
+    }
+    Tweens::Scale(sign, 0, kSignSeconds).SetEase(Ease::InBack).OnComplete({this, [this] {
+                                                                               m_NoOrderElement->Node().SetActive(
+                                                                                   false);
+                                                                           }});
+}
+
+void OrderCards::SetOrderUIElement(const std::shared_ptr<Order>& order, Ref<OrderUIElement> card) {
+    if (const auto found = m_OrderUIElements.find(order); found != m_OrderUIElements.end()) {
+        Log::Exception(std::logic_error(fmt::format("Order {} already has a ui element. It is{} the same.",
+                                                    NameOf(*order), found->second == card ? "" : " not")));
+    }
+    m_OrderUIElements[order] = std::move(card);
+}
+
+Ref<OrderUIElement> OrderCards::UnsetOrderUIElement(const std::shared_ptr<Order>& order) {
+    const auto found = m_OrderUIElements.find(order);
+    if (found == m_OrderUIElements.end()) {
+        Log::Exception(std::logic_error("Order does not have a ui element."));
+        return nullptr;
+    }
+    if (found->second->GetOrder() != order) {
+        Log::Exception(std::logic_error("Order of ui element does not match the given order."));
+    }
+    const Ref<OrderUIElement> card = found->second;
+    m_OrderUIElements.erase(found);
+    return card;
+}
+
+Ref<OrderUIElement> OrderCards::GetOrderUIElement(const std::shared_ptr<Order>& order) const {
+    const auto found = m_OrderUIElements.find(order);
+    if (found == m_OrderUIElements.end()) {
+        throw std::out_of_range(fmt::format("Order {} does not have a ui element.", NameOf(*order)));
+    }
+    if (found->second->GetOrder() != order) {
+        Log::Exception(std::logic_error("Order of the ui element does not match the given order."));
+    }
+    return found->second;
+}
+
+}  // namespace Orders

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "economy/orders/IOrderCards.h"
+#include "economy/orders/ui/OrderUIElement.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/collections/RandomCollectionItemProvider.h"
+#include "shell/layout/AnimatedHorizontalLayoutGroup.h"
+
+namespace Orders {
+
+/// The strip of order cards above the board: a card grows in for each order that joins the queue and fades away once
+/// its order is delivered, the ready ones stand first, and a sign says so while there is no order at all.
+///
+/// Idle cards wait in a pool for each length of order, so that a card never has to change its frames.
+class OrderCards final : public SceneBehaviour, public IOrderCards {
+public:
+    static void Describe(TypeInfo<OrderCards>& type);
+
+    void CreateCard(const std::shared_ptr<Order>& order) override;
+    void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) override;
+    void ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
+                      const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) override;
+    Ref<Transform> DeliveryTarget(const std::shared_ptr<Order>& order, int line) const override;
+
+    /// Logs when the order has a card already, and replaces it.
+    void SetOrderUIElement(const std::shared_ptr<Order>& order, Ref<OrderUIElement> card);
+    /// None, logged, without one.
+    Ref<OrderUIElement> UnsetOrderUIElement(const std::shared_ptr<Order>& order);
+    /// Throws `std::out_of_range` without one.
+    Ref<OrderUIElement> GetOrderUIElement(const std::shared_ptr<Order>& order) const;
+    void RebuildOrderLayout() const { m_OrdersLayout->Dirty(); }
+    void CheckNoOrderText() const;
+
+    void OnValidate() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    std::deque<Ref<OrderUIElement>>& PoolFor(const Order& order);
+    void ScrollToStart() const;
+
+    Ref<Transform> m_OrderUIContainer;
+    Ref<ScrollView> m_OrderScrollRect;
+    Ref<UI::AnimatedHorizontalLayoutGroup> m_OrdersLayout;
+    Ref<Transform> m_NoOrderElement;
+    /// Deals the customers' pictures.
+    Ref<RandomCollectionItemProvider> m_CharSpriteProvider;
+    /// A node with an `OrderUIElement`.
+    Ref<SceneNode> m_UIElementBlueprint;
+
+    std::unordered_map<std::shared_ptr<Order>, Ref<OrderUIElement>> m_OrderUIElements;
+    /// The card that fades away; it keeps its place while the others are arranged.
+    Ref<OrderUIElement> m_FrozenOrderElement;
+    /// Idle cards for orders of one, two and three lines.
+    std::array<std::deque<Ref<OrderUIElement>>, Order::kMaxItems> m_OrderUIElementPools;
+};
+
+}  // namespace Orders
