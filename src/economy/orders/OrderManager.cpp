@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -216,9 +217,9 @@ std::shared_ptr<Order> OrderManager::GetCheckPointOrder() const {
 OrderList OrderManager::GetNextOrders(int amount) const {
     OrderList next;
     // The cache holds the designed orders taken last, so the first of it comes next.
-    const int first = m_OrderIndex - static_cast<int>(m_CachedOrders.size()) + 1;
-    const int count = m_OrderContainer->Count();
-    for (int position = std::max(first, 0); position < first + amount && position < count; ++position) {
+    const int64_t first = int64_t{m_OrderIndex} - std::ssize(m_CachedOrders) + 1;
+    const int64_t count = m_OrderContainer->Count();
+    for (int64_t position = std::max<int64_t>(first, 0); position < first + amount && position < count; ++position) {
         next.push_back(m_OrderContainer->orders[static_cast<size_t>(position)]);
     }
     return next;
@@ -470,12 +471,17 @@ void OrderManager::Land(const std::shared_ptr<Order>& order, const std::vector<s
     if (order->rewardGold > 0) {
         ResourceManagement::EarnResourceEvent::Get(ResourceType::Gold, order->rewardGold).SendGlobal();
     }
-    if (order->HasRewardItem()) BoardManagement::EarnItemRewardEvent::Get(order->rewardItem).SendGlobal();
+    // Repeated orders share their reward record, and the inbox keeps what it is given: each delivery pays its own.
+    if (order->HasRewardItem()) {
+        BoardManagement::EarnItemRewardEvent::Get(JsonSerialization::Instantiate(*order->rewardItem)).SendGlobal();
+    }
     SerializeAll();
 
     if (Engine::RemoteConfig::Get().GetInt("show_interstitial_order", 0) > 0) {
-        Conditional::WaitFrames(kFramesUntilAd)
-            .Do({Owner::None(), [] { Advertisement::RequestInterstitialAdEvent::Get(false).SendGlobal(); }});
+        for (size_t i = 0; i < sent.size(); ++i) {
+            Conditional::WaitFrames(kFramesUntilAd)
+                .Do({Owner::None(), [] { Advertisement::RequestInterstitialAdEvent::Get(false).SendGlobal(); }});
+        }
     }
     if (m_Cards) {
         m_Cards->RemoveCard(order, {this, [this, order] { OnCardRemoved(order); }});

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
+#include "engine/services/LocalRemoteConfig.h"
 #include "events/accessors/Level.h"
+#include "events/records/AdEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/components/ChainMember.h"
 
@@ -347,7 +350,8 @@ TEST_F(OrderManagerTest, TellsTheDesignedOrdersStillToCome) {
     const struct {
         int amount;
         std::vector<int> expected;
-    } cases[] = {{0, {}}, {-1, {}}, {2, {4, 5}}, {20, {4, 5, 6, 7, 8}}};
+    } cases[] = {
+        {0, {}}, {-1, {}}, {2, {4, 5}}, {20, {4, 5, 6, 7, 8}}, {std::numeric_limits<int>::max(), {4, 5, 6, 7, 8}}};
     for (const auto& c : cases)
         EXPECT_THAT(Gold(Queue().GetNextOrders(c.amount)), ElementsAreArray(c.expected)) << c.amount;
 
@@ -448,6 +452,38 @@ TEST_F(OrderManagerTest, TwoReadyOrdersForTheSameItemPayOnlyForWhatWasThere) {
     Play(kDelivered);
     EXPECT_EQ(gold, 30);
     EXPECT_EQ(At(0) + At(1), "..");
+}
+
+TEST_F(OrderManagerTest, EachRepeatedOrderPaysARewardItemOfItsOwn) {
+    Design({Designed(5, "Tea1", "loopStart: true, loopEnd: true, rewardItem: Items/Cake/Cake3, ")});
+    Start();
+    std::vector<std::shared_ptr<ItemInstance>> earned;
+    Listen<EarnItemRewardEvent>([&earned](EarnItemRewardEvent& evt) { earned.push_back(evt.itemInstance); });
+    Place("Tea1", 0);
+    Place("Tea1", 1);
+    ASSERT_EQ(Queue().CompletedOrders().size(), kQueueLength);
+    Queue().TryFinishOrder(Queue().CompletedOrders().at(0));
+    Queue().TryFinishOrder(Queue().CompletedOrders().at(0));
+    Play(kDelivered);
+    ASSERT_EQ(earned.size(), 2);
+    EXPECT_NE(earned[0], earned[1]) << "one item in the inbox twice would stand on the board twice";
+    EXPECT_EQ(earned[1]->Template(), Template("Cake3"));
+}
+
+TEST_F(OrderManagerTest, EveryDeliveredItemAsksForAnInterstitial) {
+    Design({"{rewardGold: 1, items: [{template: Items/Tea/Tea1, count: 2}]}"});
+    Start();
+    dynamic_cast<Engine::LocalRemoteConfig&>(Engine::RemoteConfig::Get()).Override("show_interstitial_order", "1");
+    int requests = 0;
+    Listen<Advertisement::RequestInterstitialAdEvent>([&requests](Advertisement::RequestInterstitialAdEvent& evt) {
+        EXPECT_FALSE(evt.ignoreTimeInterval);
+        ++requests;
+    });
+    Place("Tea1", 0);
+    Place("Tea1", 1);
+    Queue().TryFinishOrder(Find(1));
+    Play(kDelivered);
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(OrderManagerTest, TheShippedListsAgreeAndAskForWhatTheGameMakes) {

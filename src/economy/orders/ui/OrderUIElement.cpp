@@ -88,7 +88,10 @@ void OrderUIElement::OnCreate() {
 }
 
 void OrderUIElement::TryFinishOrder() {
-    if (m_Order && OrderManager::HasInstance()) OrderManager::Instance()->TryFinishOrder(m_Order);
+    if (!m_Order || !OrderManager::HasInstance()) return;
+    OrderManager::Instance()->TryFinishOrder(m_Order);
+    // Its order has left the queue: a second press would find nothing to deliver.
+    m_Button->SetInteractable(false);
 }
 
 void OrderUIElement::OnDestroy() {
