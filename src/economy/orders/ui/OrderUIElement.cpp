@@ -88,7 +88,10 @@ void OrderUIElement::OnCreate() {
 }
 
 void OrderUIElement::TryFinishOrder() {
-    if (m_Order && OrderManager::HasInstance()) OrderManager::Instance()->TryFinishOrder(m_Order);
+    if (!m_Order || !OrderManager::HasInstance()) return;
+    OrderManager::Instance()->TryFinishOrder(m_Order);
+    // The order has left the queue, which arranges this card no more: a second press would find it not ready.
+    m_Button->SetInteractable(false);
 }
 
 void OrderUIElement::OnDestroy() {
