@@ -38,6 +38,16 @@ protected:
         return shine && shine->Image()->Enabled();
     }
     static float TurnOf(Ref<GraphicLayer> layer) { return ToEuler(layer->SelfTransform().LocalRotation()).z; }
+
+    /// Holds a tea from slot 0 over its twin on slot 1, and gives the twin.
+    std::shared_ptr<ItemInstance> HoverOverATwin() {
+        Place("Tea1", 0);
+        const auto twin = Place("Tea1", 1);
+        Play(kSettled);
+        Press(SlotPath(0));
+        SlideTo(SlotPath(1));
+        return twin;
+    }
 };
 
 TEST_F(IconRendererTest, AShineTurnsBehindAnItemThatTheDraggedOneWouldMergeOnto) {
@@ -71,11 +81,7 @@ TEST_F(IconRendererTest, AShineTurnsBehindAnItemThatTheDraggedOneWouldMergeOnto)
 }
 
 TEST_F(IconRendererTest, TheShineIsHiddenWhenThePointerLeavesAndSpinsAnewFromTheStartWhenItComesBack) {
-    Place("Tea1", 0);
-    const auto target = Place("Tea1", 1);
-    Play(kSettled);
-    Press(SlotPath(0));
-    SlideTo(SlotPath(1));
+    const auto target = HoverOverATwin();
     const Ref<GraphicLayer> shine = ShineOf(target);
     Play(0.3);
     EXPECT_GT(std::abs(TurnOf(shine)), 10);
@@ -92,11 +98,7 @@ TEST_F(IconRendererTest, TheShineIsHiddenWhenThePointerLeavesAndSpinsAnewFromThe
 }
 
 TEST_F(IconRendererTest, AnItemThatIsCoveredLosesItsIconAndShineAndGetsANewIconWhenUncovered) {
-    Place("Tea1", 0);
-    const auto target = Place("Tea1", 1);
-    Play(kSettled);
-    Press(SlotPath(0));
-    SlideTo(SlotPath(1));
+    const auto target = HoverOverATwin();
     ASSERT_TRUE(Shines(target));
 
     target->AddComponent<Hidden>();
@@ -109,11 +111,7 @@ TEST_F(IconRendererTest, AnItemThatIsCoveredLosesItsIconAndShineAndGetsANewIconW
 }
 
 TEST_F(IconRendererTest, AnItemThatGoesGivesBackItsIconAndShine) {
-    Place("Tea1", 0);
-    const auto target = Place("Tea1", 1);
-    Play(kSettled);
-    Press(SlotPath(0));
-    SlideTo(SlotPath(1));
+    const auto target = HoverOverATwin();
     const Ref<GraphicLayer> icon = IconOf(target);
     const Ref<GraphicLayer> shine = ShineOf(target);
     ItemManager::DestroyItem(target);
