@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -23,6 +24,11 @@ struct BuildSettings {
     /// The content bucket of the remote asset catalogue.
     std::string stagingBucketId;
     std::string bucketUrl;
+
+    /// The levels whose reaching is told to the attribution service, each with a token of its own.
+    static constexpr std::array<int, 5> kAttributionLevels = {10, 20, 30, 40, 50};
+    /// The token of each of those levels, in their order: six lower-case letters and digits, or empty to tell nothing.
+    std::array<std::string, kAttributionLevels.size()> attributionTokens;
 
     bool loadsDebugScene = false;
 };

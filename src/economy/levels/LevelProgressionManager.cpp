@@ -14,12 +14,14 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/Reporting.h"
 #include "events/records/AdEvents.h"
 #include "events/records/InterfaceEvents.h"
 #include "events/records/ItemEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
 #include "items/components/Roles.h"
+#include "shell/BuildSettings.h"
 #include "shell/analytics/Analytics.h"
 #include "shell/analytics/EmberfallWrapper.h"
 #include "shell/popup/LevelPopup.h"
@@ -85,6 +87,16 @@ void LevelProgressionManager::Describe(TypeInfo<LevelProgressionManager>& type) 
     type.Field("m_NewLevelDataCollection", &LevelProgressionManager::m_NewLevelDataCollection);
     type.Field("m_UseCachedData", &LevelProgressionManager::m_UseCachedData);
     type.Operation("CheckLevelUp", &LevelProgressionManager::CheckLevelUp);
+}
+
+std::map<int, std::string> LevelProgressionManager::AttributionTokensByLevel() {
+    const ::Core::BuildSettings& settings = ::Core::BuildSettings::Get();
+    std::map<int, std::string> tokens;
+    for (size_t i = 0; i < settings.attributionTokens.size(); ++i) {
+        if (settings.attributionTokens[i].empty()) continue;
+        tokens.emplace(::Core::BuildSettings::kAttributionLevels[i], settings.attributionTokens[i]);
+    }
+    return tokens;
 }
 
 void LevelProgressionManager::OnValidate() {
@@ -194,6 +206,15 @@ void LevelProgressionManager::DoLevelUp() {
         }
     } catch (const std::exception& error) {
         Log::Exception("Exception while giving level reward", error);
+    }
+
+    const auto tokens = AttributionTokensByLevel();
+    if (const auto token = tokens.find(newLevel); token != tokens.end()) {
+        try {
+            Engine::AttributionService::Get().TrackEvent(token->second);
+        } catch (const std::exception& error) {
+            Log::Exception("Exception in tracelyn level event", error);
+        }
     }
 
     if (EmberfallWrapper::Available() && (newLevel < kCrashReportStep || newLevel % kCrashReportStep == 0)) {

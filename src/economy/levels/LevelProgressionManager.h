@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "economy/levels/LevelData.h"
@@ -25,6 +27,10 @@ public:
     static constexpr int kMostLevelUpsPerChange = 4;
 
     static void Describe(TypeInfo<LevelProgressionManager>& type);
+
+    /// The levels whose reaching is tracked as an attribution event, with the event's token. The tokens are build
+    /// settings, and a level whose token is empty is left out.
+    static std::map<int, std::string> AttributionTokensByLevel();
 
     /// The cumulative experience at which the player leaves `level`, or -1 when the table has no row for it.
     int32_t GetXpReqOfLevel(int level) const;

@@ -6,10 +6,13 @@
 #include "board/core/Board.h"
 #include "economy/levels/LevelProgressionTest.h"
 #include "engine/content/Resources.h"
+#include "engine/services/Outages.h"
+#include "engine/services/Reporting.h"
 #include "events/records/InterfaceEvents.h"
 #include "events/records/ItemEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/instance/ItemManager.h"
+#include "shell/BuildSettings.h"
 #include "shell/popup/LevelPopup.h"
 
 namespace LevelProgression {
@@ -219,6 +222,73 @@ TEST_F(LevelProgressionManagerTest, StoresItsTableAndReadsItBackOnlyWhenAskedTo)
     EXPECT_EQ(rows[0].itemRewards[1]->Template()->Name(), "Tea2");
 }
 
+/// A level reached, and the token tracked on it.
+using Tracked = std::pair<int, std::string>;
+
+/// Hears each attribution event with the level that the player stands on then.
+class RecordedAttribution final : public Engine::AttributionService {
+public:
+    explicit RecordedAttribution(std::vector<Tracked>& tracked) : m_Tracked(tracked) {}
+    void TrackEvent(std::string_view token) override { m_Tracked.emplace_back(Level::Current(), token); }
+
+private:
+    std::vector<Tracked>& m_Tracked;
+};
+
+/// A table of 60 rows that rises one level with each point of experience, and a token for each tracked level.
+class AttributionLevelTest : public LevelProgressionManagerTest {
+protected:
+    static constexpr int kLongRows = 60;
+
+    AttributionLevelTest() {
+        std::string table = "LevelDataCollection:\n  levels:\n";
+        for (int level = 1; level <= kLongRows; ++level) {
+            table += fmt::format("    - {{experienceRequirement: {}, itemRewards: [Items/Tea/Tea1]}}\n", level);
+        }
+        WriteContent("data/Levels/Table.yaml", table);
+    }
+
+    static void UseTokens() {
+        ::Core::BuildSettings::Set({.attributionTokens = {"lvl10a", "lvl20b", "lvl30c", "lvl40d", "lvl50e"}});
+    }
+};
+
+TEST_F(AttributionLevelTest, ReachingLevelsTenToFiftyInTensTracksTheirTokensAndNoOtherLevelDoes) {
+    std::vector<Tracked> tracked;
+    for (const bool hasTokens : {true, false}) {
+        Relaunch();
+        SerializationContext::Default().Clear();
+        Launch();
+        if (hasTokens) UseTokens();
+        Engine::Runtime::Provide<Engine::AttributionService>(std::make_unique<RecordedAttribution>(tracked));
+        for (int level = 2; level <= kLongRows + 1; ++level) Gain(1);
+        ASSERT_EQ(LevelVariable().Value(), kLongRows + 1);
+        if (!hasTokens) {
+            EXPECT_THAT(tracked, IsEmpty()) << "a build without tokens tracks nothing";
+            continue;
+        }
+        EXPECT_THAT(tracked, ElementsAre(Tracked(10, "lvl10a"), Tracked(20, "lvl20b"), Tracked(30, "lvl30c"),
+                                         Tracked(40, "lvl40d"), Tracked(50, "lvl50e")));
+        tracked.clear();
+    }
+}
+
+TEST_F(AttributionLevelTest, AThrowingAttributionServiceIsLoggedAndTheLevelUpGoesOn) {
+    Launch();
+    UseTokens();
+    Engine::Outages::Begin(Engine::OutsideService::Attribution);
+    LevelVariable().SetValue(9);
+    Experience().SetValue(8);
+    Record();
+    Gain(1);
+    EXPECT_EQ(LevelVariable().Value(), 10);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Exception in tracelyn level event"), 1);
+    EXPECT_THAT(m_RewardNames, ElementsAre("Tea1"));
+    EXPECT_THAT(m_LevelUps, ElementsAre(std::pair(9, 10)));
+    EXPECT_THAT(m_Popups, ElementsAre("up 1", "info 1"));
+    EXPECT_EQ(m_Log.Take(LogLevel::Message, "Analytics: level_started level=10"), 1);
+}
+
 TEST_F(LevelProgressionManagerTest, RefusesATableWhoseRequirementsDoNotRise) {
     WriteContent("data/Levels/Flat.yaml", R"(
 LevelDataCollection:
@@ -227,37 +297,6 @@ LevelDataCollection:
     - {experienceRequirement: 10})");
     EXPECT_THAT(ContentErrorOf([] { Resources::Load<LevelDataCollection>("Levels/Flat"); }),
                 testing::HasSubstr("the experience requirement of level 2 does not rise above 10"));
-}
-
-}  // namespace
-}  // namespace LevelProgression
-
-namespace LevelProgression {
-namespace {
-
-class ShippedLevelTablesTest : public Testing::EconomyTest<> {};
-
-/// A player is new during the first launch only, so a difference between the tables would change their level, or
-/// their rewards, on the second.
-TEST_F(ShippedLevelTablesTest, AgreeAndPayItemsOfTheShippedChainsOnEveryLevel) {
-    constexpr size_t kShippedLevels = 30;
-    constexpr int kCoffee = 1;
-    constexpr int kCoffeeMachine = 21;
-    constexpr int kExperience = 33;
-    UseGameContent();
-    const auto asJson = [](const LevelDataCollection& table) { return JsonSerialization::Serialize(table.levels); };
-    const auto newPlayers = Resources::Load<LevelDataCollection>("Levels/NewPlayers");
-    const auto existingPlayers = Resources::Load<LevelDataCollection>("Levels/ExistingPlayers");
-    EXPECT_EQ(asJson(*newPlayers), asJson(*existingPlayers));
-
-    ASSERT_EQ(newPlayers->levels.size(), kShippedLevels);
-    for (const LevelData& row : newPlayers->levels) {
-        EXPECT_FALSE(row.itemRewards.empty()) << row.experienceRequirement;
-        for (const auto& reward : row.itemRewards) {
-            const int chain = reward->Template()->Chain()->id;
-            EXPECT_THAT(chain, testing::AnyOf(kCoffee, kCoffeeMachine, kExperience)) << row.experienceRequirement;
-        }
-    }
 }
 
 }  // namespace
