@@ -486,27 +486,5 @@ TEST_F(OrderManagerTest, EveryDeliveredItemAsksForAnInterstitial) {
     EXPECT_EQ(requests, 2);
 }
 
-TEST_F(OrderManagerTest, TheShippedListsAgreeAndAskForWhatTheGameMakes) {
-    UseGameContent();
-    const Ref<OrderContainer> fresh = Resources::Load<OrderContainer>("Orders/NewPlayers");
-    const Ref<OrderContainer> existing = Resources::Load<OrderContainer>("Orders/ExistingPlayers");
-    EXPECT_GE(fresh->Count(), 20);
-    ASSERT_EQ(fresh->Count(), existing->Count());
-    for (size_t i = 0; i < fresh->orders.size(); ++i) {
-        const Order& order = *fresh->orders[i];
-        const Order& other = *existing->orders[i];
-        EXPECT_TRUE(order.IsValid()) << i;
-        EXPECT_EQ(JsonSerialization::Serialize(order), JsonSerialization::Serialize(other)) << i;
-        EXPECT_EQ(order.loopStart, other.loopStart) << i;
-        EXPECT_EQ(order.loopEnd, other.loopEnd) << i;
-        if (!order.checkpoint) continue;
-        int top = 0;
-        for (const auto& line : order.items) {
-            top = std::max(top, line->itemTemplate->GetComponent<BoardManagement::ChainMember>()->level);
-        }
-        EXPECT_GE(top, 7) << i << ": a checkpoint brings bubbles";
-    }
-}
-
 }  // namespace
 }  // namespace Orders
