@@ -16,8 +16,8 @@ demitasse_text_setting(DEMITASSE_AD_REWARDED_UNIT "The identifier of the rewarde
 demitasse_text_setting(DEMITASSE_SANDBOX_PASS_PHRASE "The phrase that opens sandbox mode; an empty one opens nothing")
 demitasse_text_setting(DEMITASSE_STAGING_BUCKET_ID "The identifier of the remote asset catalogue's content bucket")
 demitasse_text_setting(DEMITASSE_BUCKET_URL "The address of that bucket's latest release, ending in path=")
-# The attribution event tokens of reaching levels 10, 20, 30, 40 and 50. The attribution service knows an event by
-# six lower-case letters and digits, and a mistyped token would be tracked as nothing at all, so it stops the build.
+# The attribution event tokens of reaching levels 10, 20, 30, 40 and 50. The attribution service names an event by
+# six lower-case letters and digits, so a token of any other shape is a mistake, and stops the build.
 set(token "[a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9]")
 foreach(level 10 20 30 40 50)
     set(name DEMITASSE_ATTRIBUTION_TOKEN_LEVEL_${level})
