@@ -9,6 +9,7 @@
 #include "board/components/Locked.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/graphics/BoardGraphicsTest.h"
+#include "board/merge/BoardMergeManager.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/PointerEvent.h"
 #include "events/records/BoardEvents.h"
@@ -16,6 +17,8 @@
 #include "events/records/InterfaceEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/components/ChainMember.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialOverlay.h"
 
 namespace BoardManagement {
 namespace {
@@ -40,9 +43,9 @@ struct Unrefuse final : ItemComponent {
     void OnClick(ClickEvent& evt) const { evt.result = EventResult::None; }
 };
 
-/// The drawn board with three coins that pay 5 gold each and two purses that pay 2.6 gold, the board's own selection,
-/// and a stand-in for the resource bar whose gold counter stands in the top right corner. It writes down every earning
-/// and every collectable that was used.
+/// The drawn board with three coins that pay 5 gold each, two purses that pay 2.6 gold and a rock that pays nothing,
+/// the board's own selection, and a stand-in for the resource bar whose gold counter stands in the top right corner. It
+/// writes down every earning and every collectable that was used.
 class CollectableTest : public BoardGraphicsTest {
 protected:
     static constexpr int kSlot = 4;
@@ -59,6 +62,7 @@ protected:
         WriteContent("data/Items/Coin.yaml",
                      ChainYaml("Coin", 5, 3,
                                ", IconRenderer: {icon: icons/gold}, Collectable: {resourceType: Gold, amount: 5}"));
+        WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 7, 1, ", IconRenderer: {icon: icons/cup}"));
         WriteContent("data/Items/Purse.yaml",
                      ChainYaml("Purse", 6, 2,
                                ", IconRenderer: {icon: icons/gold}, Collectable: {resourceType: Gold, amount: 2.6}"));
@@ -289,6 +293,30 @@ TEST_F(CollectableTest, TheTopOfTheChainPulsesFromItsFirstGraphicsAndStopsWhenTh
     Play(kIntoPulse);
     EXPECT_TRUE(top->GetComponent<Collectable>()->IsPulsing());
     EXPECT_FALSE(low->GetComponent<Collectable>()->IsPulsing());
+}
+
+TEST_F(CollectableTest, TheMergeManagerHasEveryCollectablePulseWhileTheBoardIsFullWithoutAPair) {
+    WriteContent("data/Spotlight.yaml", "Material: {}");
+    AddScene("- {name: Merges, components: [BoardMergeManager: {m_HighLevelRewardItem: Items/Tea/Tea1}]}", "Merges");
+    AddScene(Testing::kTutorialOverlay, "Shared");
+    SerializationContext::Default().SetBool("merge_tutorial_shown", true);
+    const char* names[] = {"Tea1", "Tea2", "Tea3", "Coin1", "Coin2", "Coin3", "Purse1", "Purse2"};
+    for (int slot = 0; const char* name : names) Place(name, slot++);
+    Play(kIntoPulse);
+    const auto low = Slot(3)->GetItem();
+    EXPECT_FALSE(low->GetComponent<Collectable>()->IsPulsing()) << "the board has room";
+
+    const auto last = Place("Rock1", 8);
+    Play(kIntoPulse);
+    ASSERT_TRUE(SerializationContext::Default().GetBool("board_is_locked", false));
+    EXPECT_TRUE(low->GetComponent<Collectable>()->IsPulsing());
+    EXPECT_LT(IconScale(low), 1);
+
+    ItemManager::DestroyItem(last);
+    Play(kSettled);
+    EXPECT_FALSE(SerializationContext::Default().GetBool("board_is_locked", true));
+    EXPECT_FALSE(low->GetComponent<Collectable>()->IsPulsing());
+    EXPECT_NEAR(IconScale(low), 1, kAtRest);
 }
 
 TEST_F(CollectableTest, ALockedOrHiddenCollectableDoesNotInviteATap) {
