@@ -1,5 +1,6 @@
 #include "board/BoardTypes.h"
 
+#include "board/components/Collectable.h"
 #include "board/components/Hidden.h"
 #include "board/components/IconRenderer.h"
 #include "board/components/Locked.h"
@@ -23,7 +24,7 @@ namespace BoardManagement {
 void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSlot, BoardGridManager>();
     types.Add<GraphicLayer, BoardContentManager>();
-    types.Add<IconRenderer, Hidden, Locked, OrderCandidate>();
+    types.Add<IconRenderer, Hidden, Locked, OrderCandidate, Collectable>();
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
