@@ -1,0 +1,18 @@
+#include "rooms/RoomTypes.h"
+
+#include "engine/content/TypeInfo.h"
+#include "rooms/core/RoomItemBlockHolder.h"
+#include "rooms/core/RoomItemManager.h"
+#include "rooms/core/RoomPreviewSaver.h"
+#include "rooms/data/RoomData.h"
+#include "rooms/ui/RoomPopups.h"
+
+namespace Rooms {
+
+void RegisterRoomTypes(Engine::TypeRegistry& types) {
+    types.Add<RoomItemBlock, ::Room, ::RoomBackgroundHolder, RoomDataContainer, RoomIterationVariant>();
+    types.Add<RoomItemManager, RoomItemBlockHolder, ChoiceBasedRoomItem, SpriteAlphaAnim, RoomPreviewSaver>();
+    types.Add<UI::InsufficientPopup, UI::NoInternetPopup, UI::TextAnimator>();
+}
+
+}  // namespace Rooms
