@@ -5,7 +5,10 @@
 #include "rooms/core/RoomItemManager.h"
 #include "rooms/core/RoomPreviewSaver.h"
 #include "rooms/data/RoomData.h"
+#include "rooms/ui/RecustomizeButton.h"
 #include "rooms/ui/RoomPopups.h"
+#include "rooms/ui/RoomUIManager.h"
+#include "rooms/ui/RoomUpgradePanel.h"
 
 namespace Rooms {
 
@@ -13,6 +16,7 @@ void RegisterRoomTypes(Engine::TypeRegistry& types) {
     types.Add<RoomItemBlock, ::Room, ::RoomBackgroundHolder, RoomDataContainer, RoomIterationVariant>();
     types.Add<RoomItemManager, RoomItemBlockHolder, ChoiceBasedRoomItem, SpriteAlphaAnim, RoomPreviewSaver>();
     types.Add<UI::InsufficientPopup, UI::NoInternetPopup, UI::TextAnimator>();
+    types.Add<UI::RoomUIManager, UI::RoomUpgradePanel, UI::RecustomizeButton>();
 }
 
 }  // namespace Rooms
