@@ -16,7 +16,8 @@
 
 namespace Rooms {
 
-/// Two small rooms and a tuning table of eight rows, where row r costs 100 + r gold and pays r experience.
+/// Two small rooms and a tuning table of eight rows, where row r costs 100 + r gold and pays r experience. Variant v
+/// of a block costs 10 v gold, the first nothing.
 ///
 /// Room 0, "A", first row 0: chain 0 (First) holds Sign (id 10, one variant) and Sofa (id 11, three variants, the third
 /// of three parts); chain 1 (Second) Lamp (id 12); chain 2 (Second) Rug (id 13, two variants) and Vase (id 14); chain 3
@@ -74,8 +75,8 @@ protected:
             for (const BlockSpec& block : chain.blocks) {
                 std::string items;
                 for (int v = 0; v < block.variants; ++v) {
-                    items += fmt::format("{}{{itemId: {}, unlockType: Free, sprites: [icons/unknown], cost: {}}}",
-                                         v ? ", " : "", v, 10 * v);
+                    items += fmt::format("{}{{itemId: {}, unlockType: {}, sprites: [icons/unknown], cost: {}}}",
+                                         v ? ", " : "", v, v ? "Gold" : "Free", 10 * v);
                 }
                 blocks += fmt::format(
                     "- {{name: {0}, RoomItemBlock: {{blockName: {0}, blockID: {1}, blockPos: [0, "
