@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
@@ -107,6 +109,7 @@ void RoomUIManager::InstantiateRecustomButtons() {
     m_RoomCanvas->SetEnabled(false);
     for (int i = 0; i < RecustomizeButtonCount; ++i) {
         SceneNode& copy = Instantiate(*m_RecustomizeButtonBlueprint, &m_RoomCanvas->Node());
+        copy.SetName(fmt::format("Button{}", i));
         const Ref<RecustomizeButton> button = copy.GetComponent<RecustomizeButton>();
         if (!button) throw std::invalid_argument("m_RecustomizeButtonBlueprint has no RecustomizeButton");
         m_RecustomizeButtons.push_back(button);
