@@ -181,8 +181,14 @@ void RoomItemManager::OnCurrentRoomLoaded(int index, AsyncStatus status, Ref<Roo
 }
 
 void RoomItemManager::ShowLoadedRoom(int index) {
-    SetIterationValues(*m_Rooms[static_cast<size_t>(index)]);
-    InitializeRoom();
+    try {
+        SetIterationValues(*m_Rooms[static_cast<size_t>(index)]);
+        InitializeRoom();
+    } catch (const std::exception& error) {
+        // Damaged content leaves the room unshown, and the rest of the game playable.
+        m_IsLoadingRoom = false;
+        Log::Exception(fmt::format("Room {} cannot be shown", index), error);
+    }
     DownloadOtherRooms();
 }
 

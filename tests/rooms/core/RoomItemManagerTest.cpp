@@ -246,5 +246,20 @@ TEST_F(RoomItemManagerTest, TheDeveloperSwitchClearsTheCountAndKeepsTheRoomsChai
     EXPECT_THAT(m_Panels, ElementsAre("0 Door", "0 Sofa"));
 }
 
+TEST_F(RoomItemManagerTest, ARoomThatTheContentCannotShowIsLoggedAndLeftUnshown) {
+    WriteContent("data/Rooms/List.yaml", R"(RoomIterationVariant:
+  rooms: [Rooms/A/Room, Rooms/B/Room]
+  previews: [icons/unknown, icons/unknown]
+  roomIterationVarIndexes: [0]
+)");
+    LaunchAndShow();
+    RoomDebug::DebugSwitchRoomEvent::Get(2).SendGlobal();
+    ShowRoom();
+    Step(6);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Room 1 cannot be shown"), 1);
+    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_THAT(m_Panels, ElementsAre("0 Sign"));
+}
+
 }  // namespace
 }  // namespace Rooms
