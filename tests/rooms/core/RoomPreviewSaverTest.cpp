@@ -67,12 +67,21 @@ TEST_F(RoomPreviewSaverTest, CapturesAQuarterOfTheScreenSoonAfterTheStartAndAtEv
 
 TEST_F(RoomPreviewSaverTest, AFinishedRoomIsWrittenOnceItsLastBlockStandsAndKeptAtTheNextSetUp) {
     LaunchAndListen();
+    // What the camera had before it at each capture: the last block, and how far it had popped.
+    std::vector<std::string> clock;
+    Listen<RoomPreviewSaveEvent>([&clock](RoomPreviewSaveEvent&) {
+        const SceneNode& shown = Node("Rooms/A/Clock/V0");
+        clock.push_back(shown.ActiveSelf() ? fmt::format("{:.1f}", shown.GetTransform().LocalScale().x) : "-");
+    });
     FinishRoom();
+    EXPECT_THAT(clock, ElementsAre("-", "-", "-", "-", "-", "0.8"));
     ASSERT_TRUE(m_Completed);
     EXPECT_EQ(m_Completed->Width(), 270);
     Play(0.5);
     EXPECT_FALSE(SizeOnDisk(0));
     Play(0.2);
+    // The photograph that is written has the last block in its place.
+    EXPECT_EQ(clock.back(), "1.0");
     const auto size = SizeOnDisk(0);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 270);
