@@ -7,6 +7,7 @@
 #include "events/EventTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "items/ItemTypes.h"
+#include "rooms/RoomTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace App {
@@ -22,6 +23,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     Core::RegisterShellTypes(types);
     BoardManagement::RegisterBoardTypes(types);
     ResourceManagement::RegisterEconomyTypes(types);
+    Rooms::RegisterRoomTypes(types);
 }
 
 }  // namespace

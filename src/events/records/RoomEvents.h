@@ -6,10 +6,18 @@
 #include "events/bus/EventBaseOf.h"
 #include "events/records/Payloads.h"
 
+namespace Engine {
+template <class T>
+class TypeInfo;
+}
+
 namespace Rooms::inline Core {
 
 /// One variant of a block: a look that the player can choose for it, and its price.
 struct RoomItem {
+    /// Described by the rooms, which author the variants; the back-reference is theirs to set.
+    static void Describe(Engine::TypeInfo<RoomItem>& type);
+
     Ref<RoomItemBlock> roomItemBlock;
     int itemId = 0;
     PaymentType unlockType = PaymentType::Free;

@@ -1,0 +1,142 @@
+#include "rooms/core/RoomPreviewSaver.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/content/Resources.h"
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Files.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/tasks/WorkerPool.h"
+#include "framework/steps/Conditional.h"
+#include "rooms/core/RoomItemManager.h"
+
+namespace Rooms::inline Core {
+namespace {
+
+constexpr int kReduction = 4;
+/// The first capture leaves the room's set-up and restore a moment.
+constexpr int kFirstCaptureFrames = 2;
+constexpr int kFirstCaptureWait = 20;
+
+}  // namespace
+
+std::filesystem::path RoomPreviewSaver::PreviewPath(int roomIndex) {
+    return Application::PersistentDataPath() / fmt::format("Room{}.jpg", roomIndex + 1);
+}
+
+Ref<Sprite> RoomPreviewSaver::ReadRoomPreviewBytes(int index) {
+    const std::optional<std::string> bytes = ReadFile(PreviewPath(index));
+    if (bytes) {
+        try {
+            return CreateSpriteFromBytes(*bytes);
+        } catch (const ImageError& error) {
+            Log::Exception(fmt::format("The room preview of room {} is damaged", index), error);
+            return nullptr;
+        }
+    }
+    if (index <= RoomItemManager::m_CurrentRoomIndex()) {
+        Log::Exception(std::runtime_error(fmt::format("Couldn't found room preview save for room {}", index)));
+    }
+    return nullptr;
+}
+
+Ref<Sprite> RoomPreviewSaver::CreateSpriteFromBytes(const std::string& bytes) {
+    return CreateSpriteFromTexture(Resources::Create<Texture>(DecodeImage(bytes)));
+}
+
+Ref<Sprite> RoomPreviewSaver::CreateSpriteFromTexture(Texture& texture) {
+    return &Resources::Create<Sprite>(texture);
+}
+
+void RoomPreviewSaver::OnStart() {
+    MakeTextures();
+    GEM::AddListener(Bind<&RoomPreviewSaver::OnUnlockBegins>(this), Priority::Critical);
+    // After the blocks have shown the choice, so that the capture has it.
+    GEM::AddListener(Bind<&RoomPreviewSaver::OnUnlock>(this), Priority::Low);
+    GEM::AddListener(Bind<&RoomPreviewSaver::OnRoomCompleted>(this));
+    Conditional::WaitFrames(kFirstCaptureFrames).Do({this, [this] {
+                                                         Conditional::WaitFrames(kFirstCaptureWait)
+                                                             .Do(Bind<&RoomPreviewSaver::SaveCurrentRoom>(this));
+                                                     }});
+}
+
+void RoomPreviewSaver::OnDestroy() {
+    if (m_OutputMap) Destroy(m_OutputMap);
+    if (m_Tex) Destroy(m_Tex);
+}
+
+void RoomPreviewSaver::MakeTextures() {
+    if (m_Tex) return;
+    cam = Camera::Main();
+    const int width = Screen::Width() / kReduction;
+    const int height = Screen::Height() / kReduction;
+    m_OutputMap = &Resources::Create<RenderTexture>(width, height);
+    m_OutputMap->SetName("Map");
+    m_Tex = &Resources::Create<Texture>(Bitmap::Filled(width, height, Bitmap::Format::Rgb, Color::Black()));
+}
+
+void RoomPreviewSaver::SaveCurrentRoom() {
+    MakeTextures();
+    if (!cam) cam = Camera::Main();
+    if (!cam) throw std::logic_error("There is no camera to photograph the room");
+    const Ref<RenderTexture> previous = cam->TargetTexture();
+    cam->SetTargetTexture(m_OutputMap);
+    cam->Render();
+    m_OutputMap->ReadInto(*m_Tex);
+    cam->SetTargetTexture(previous);
+    m_Bytes = std::make_shared<const std::string>(EncodeJpeg(m_Tex->Pixels(), JpegQuality));
+    cam->SetTargetTexture(nullptr);
+    RoomPreviewSaveEvent::Get(m_Tex).SendGlobal();
+}
+
+void RoomPreviewSaver::OnUnlockBegins(UnlockRoomItemEvent& /*evt*/) {
+    m_InUnlock = true;
+}
+
+void RoomPreviewSaver::OnUnlock(UnlockRoomItemEvent& /*evt*/) {
+    m_InUnlock = false;
+    SaveCurrentRoom();
+}
+
+void RoomPreviewSaver::OnRoomCompleted(RoomCompletedEvent& evt) {
+    const int room = RoomItemManager::m_CurrentRoomIndex();
+    const bool atSetUp = !m_InUnlock;
+    // A room announced again as it is shown keeps the photograph that was taken when it was finished.
+    if (atSetUp && std::filesystem::exists(PreviewPath(room))) return;
+    if (atSetUp && !m_Bytes) {
+        // Nothing has been captured of this room yet: it is photographed once its variants have been restored.
+        Conditional::Wait(FinishDelay).Do({this, [this, room] { Finish(room, nullptr); }});
+        return;
+    }
+    if (!m_Bytes) return;
+    // The catalogue takes the texture now; it shows the finished room once the last block has popped into place.
+    Texture& completed = Resources::Create<Texture>(m_Tex->Pixels());
+    evt.completedTexture2D = &completed;
+    Conditional::Wait(FinishDelay).Do({this, [this, room, completed = Ref<Texture>(&completed)] {
+                                           Finish(room, completed);
+                                       }});
+}
+
+void RoomPreviewSaver::Finish(int roomIndex, Ref<Texture> completed) {
+    if (roomIndex != RoomItemManager::m_CurrentRoomIndex()) return;
+    SaveCurrentRoom();
+    if (completed) completed->SetPixels(m_Tex->Pixels());
+    WriteInBackground(PreviewPath(roomIndex), m_Bytes);
+}
+
+void RoomPreviewSaver::WriteInBackground(std::filesystem::path path, std::shared_ptr<const std::string> bytes) {
+    WorkerPool::Get().Queue([path = std::move(path), bytes = std::move(bytes)](const std::stop_token& /*stop*/) {
+        try {
+            ReplaceFile(path, *bytes);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    });
+}
+
+}  // namespace Rooms::inline Core
