@@ -11,5 +11,6 @@ void MeasureFramework(Report& report);
 void MeasureEvents(Report& report);
 void MeasureShell(Report& report);
 void MeasureBoard(Report& report);
+void MeasureRooms(Report& report);
 
 }  // namespace Bench

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     report.Section("Events", Bench::MeasureEvents);
     report.Section("Shell", Bench::MeasureShell);
     report.Section("Board", Bench::MeasureBoard);
+    report.Section("Rooms", Bench::MeasureRooms);
     report.PrintScore();
 }
