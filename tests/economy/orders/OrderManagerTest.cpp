@@ -487,6 +487,8 @@ TEST_F(OrderManagerTest, EveryDeliveredItemAsksForAnInterstitial) {
 }
 
 TEST_F(OrderManagerTest, TheShippedListsAgreeAndAskForWhatTheGameMakes) {
+    // The queue's first fill.
+    constexpr size_t kOrdersAfterTheHints = 5;
     UseGameContent();
     const Ref<OrderContainer> fresh = Resources::Load<OrderContainer>("Orders/NewPlayers");
     const Ref<OrderContainer> existing = Resources::Load<OrderContainer>("Orders/ExistingPlayers");
@@ -499,12 +501,18 @@ TEST_F(OrderManagerTest, TheShippedListsAgreeAndAskForWhatTheGameMakes) {
         EXPECT_EQ(JsonSerialization::Serialize(order), JsonSerialization::Serialize(other)) << i;
         EXPECT_EQ(order.loopStart, other.loopStart) << i;
         EXPECT_EQ(order.loopEnd, other.loopEnd) << i;
-        if (!order.checkpoint) continue;
         int top = 0;
         for (const auto& line : order.items) {
             top = std::max(top, line->itemTemplate->GetComponent<BoardManagement::ChainMember>()->level);
         }
-        EXPECT_GE(top, 7) << i << ": a checkpoint brings bubbles";
+        // The first merges and the first source's beans make sacks: an order ready then would point at its card while
+        // the source's hint wants the board.
+        if (i < kOrdersAfterTheHints) {
+            EXPECT_GE(top, 3) << i << ": ready before the second merge";
+        }
+        if (order.checkpoint) {
+            EXPECT_GE(top, 7) << i << ": a checkpoint brings bubbles";
+        }
     }
 }
 
