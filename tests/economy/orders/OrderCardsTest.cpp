@@ -128,6 +128,28 @@ TEST_F(OrderCardsTest, ACardGrowsInForEachOrderAndGoesBackToThePoolOfItsLengthOn
     EXPECT_EQ(CardOf(cake)->GetOrder(), cake);
 }
 
+TEST_F(OrderCardsTest, ACardTakenBackAsItsOrderGoesGrowsInOnceMoreAndShowsTheNextOrderReady) {
+    const auto first = MakeOrder({"Tea1"});
+    Cards().CreateCard(first);
+    const Ref<OrderUIElement> card = CardOf(first);
+    const auto next = MakeOrder({"Cake1"});
+    next->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Cake1"))});
+    // As the queue does: the fading card goes back to its pool and the next order comes in, already satisfied.
+    Cards().RemoveCard(first, {Owner::None(), [&] {
+                                   Cards().CreateCard(next);
+                                   Cards().ArrangeCards({next}, {}, true);
+                               }});
+    // The card has faded before its first growth has ended.
+    Play(0.35);
+    ASSERT_EQ(CardOf(next), card);
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 0) << "it waits for its own growth";
+    Play(kSettled);
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 1);
+    EXPECT_TRUE(card->IsCompleted());
+    EXPECT_TRUE(card->Node().Find("L0/Done")->GetComponent<Image>()->Enabled());
+    EXPECT_TRUE(card->Node().Find("L0/AllDone")->GetComponent<Image>()->Enabled());
+}
+
 TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {
     const auto orders =
         std::vector{MakeOrder({"Tea1"}), MakeOrder({"Tea2"}), MakeOrder({"Cake1"}), MakeOrder({"Cake2"})};

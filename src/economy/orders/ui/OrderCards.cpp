@@ -91,6 +91,8 @@ void OrderCards::CreateCard(const std::shared_ptr<Order>& order) {
 
     card->OnRecycled();
     Transform& frame = card->GetTransform();
+    // A card taken back soon after it was shown may still be growing for its last order.
+    Tweens::KillAll(frame);
     frame.SetLocalScale({0, 1, 1});
     Tweens::Scale(frame, 1, kGrowSeconds).SetEase(Ease::OutBack).SetDelay(kGrowDelay);
     card->UpdateContent(order);

@@ -169,8 +169,9 @@ void OrderUIElement::OnGetDestroyed(Action onComplete) {
     Tweens::Fade(*m_CharImage, 0, kFadeSeconds)
         .SetEase(Ease::InQuad)
         .OnComplete({this, [this, onComplete = std::move(onComplete)] {
-                         if (onComplete) onComplete();
+                         // Cleared first: the report may give this very card to a new order, ready at once.
                          SetIndicators(false, false);
+                         if (onComplete) onComplete();
                      }});
 }
 
