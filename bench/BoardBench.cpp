@@ -11,6 +11,8 @@
 #include "Stage.h"
 #include "board/core/Board.h"
 #include "board/graphics/BoardContentManager.h"
+#include "economy/orders/OrderManager.h"
+#include "economy/orders/ui/OrderCards.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "events/saving/JsonSerialization.h"
@@ -31,6 +33,10 @@ constexpr double kPercentile = 0.99;
 constexpr int kMerges = 50;
 /// Frames for the pointer to pass from one slot to the next.
 constexpr int kSlideFrames = 6;
+/// A full queue, each order with what it wants on the board, so that every change of the board checks them all.
+constexpr size_t kCheckedOrders = 5;
+/// Where the wanted items stand: clear of the merging pair and of the machines.
+constexpr size_t kFirstWantedSlot = 20;
 
 Engine::Vec2 PointOf(const Ref<BoardSlot>& slot) {
     return Engine::Vec2(slot->GetScreenPosition());
@@ -56,17 +62,42 @@ void Clear(const std::vector<Ref<BoardSlot>>& slots) {
     }
 }
 
-/// Every slot taken, ten of them by machines counting down, and a coffee held by the finger.
-void MeasureFullBoard(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>>& slots) {
+/// As many of each item as the queue's orders ask for.
+std::vector<Ref<ItemTemplate>> WantedItems() {
+    const auto& orders = Orders::OrderManager::Instance()->CurrentOrders();
+    if (orders.size() != kCheckedOrders) {
+        throw std::runtime_error(fmt::format("the queue holds {} orders, not {}", orders.size(), kCheckedOrders));
+    }
+    std::vector<Ref<ItemTemplate>> wanted;
+    for (const auto& order : orders) {
+        for (const auto& line : order->items) wanted.insert(wanted.end(), line->count, line->itemTemplate);
+    }
+    return wanted;
+}
+
+void PlaceWanted(const std::vector<Ref<BoardSlot>>& slots, const std::vector<Ref<ItemTemplate>>& wanted) {
+    for (size_t i = 0; i < wanted.size(); ++i) ItemManager::CreateItem(slots.at(kFirstWantedSlot + i), wanted[i]);
+}
+
+/// What the figures measured with the wanted items on the board add to their names.
+std::string Checking(const std::vector<Ref<ItemTemplate>>& wanted) {
+    return wanted.empty() ? std::string() : fmt::format(", {} orders checked", kCheckedOrders);
+}
+
+/// Every slot taken, ten of them by machines counting down, and a coffee held by the finger; with `wanted`, the items
+/// of the orders among them.
+void MeasureFullBoard(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>>& slots,
+                      const std::vector<Ref<ItemTemplate>>& wanted = {}) {
     // The machines' hint would keep the finger off every other slot.
     Serialization::SerializationContext::Default().SetBool("source_tutorial_shown", true);
     Clear(slots);
+    PlaceWanted(slots, wanted);
     const Ref<ItemTemplate> bean = Engine::Resources::Load<ItemTemplate>("Items/Coffee/Bean");
     const Ref<ItemTemplate> sack = Engine::Resources::Load<ItemTemplate>("Items/Coffee/Sack");
     for (size_t i = 0; i < slots.size(); ++i) {
         if (static_cast<int>(i) < kCountdowns) {
             ItemManager::CreateItem(slots[i], EmptyMachine());
-        } else {
+        } else if (!slots[i]->HasItem()) {
             ItemManager::CreateItem(slots[i], i % 2 == 0 ? bean : sack);
         }
     }
@@ -90,15 +121,18 @@ void MeasureFullBoard(Report& report, Stage& stage, const std::vector<Ref<BoardS
     for (int i = 0; i < kSlideFrames; ++i) dragFrame();
     if (!BoardContentManager::DraggedItem()) throw std::runtime_error("the coffee was not picked up");
 
-    report.Under("Full board, ten countdowns, a drag: a frame at the 99th percentile",
+    const std::string name = "Full board, ten countdowns, a drag" + Checking(wanted);
+    report.Under(name + ": a frame at the 99th percentile",
                  CpuMillisecondsAtPercentile(dragFrame, kMeasuredFrames, kPercentile), 1, "ms");
-    report.AtMost("Full board, ten countdowns, a drag: draw calls", stage.Frame().DrawCallCount(), 20);
+    report.AtMost(name + ": draw calls", stage.Frame().DrawCallCount(), 20);
     Engine::Input::Post(Engine::PointerReleased{Engine::Input::PointerPosition(), Engine::PointerButton::Primary});
     stage.Play(1);
 }
 
-/// The frame in which a coffee is let go over its twin: the merge, its events and the save of both slots.
-void MeasureMerge(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>>& slots) {
+/// The frame in which a coffee is let go over its twin: the merge, its events and the save of both slots; with
+/// `wanted`, the items of the orders stand beside them.
+void MeasureMerge(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>>& slots,
+                  const std::vector<Ref<ItemTemplate>>& wanted = {}) {
     Clear(slots);
     stage.Play(1);
     const Ref<ItemTemplate> bean = Engine::Resources::Load<ItemTemplate>("Items/Coffee/Bean");
@@ -107,6 +141,7 @@ void MeasureMerge(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>
         const Ref<BoardSlot> from = slots[10];
         const Ref<BoardSlot> onto = slots[11];
         Clear(slots);
+        PlaceWanted(slots, wanted);
         ItemManager::CreateItem(from, bean);
         ItemManager::CreateItem(onto, bean);
         stage.Play(1);
@@ -126,7 +161,8 @@ void MeasureMerge(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>
         }
     }
     std::ranges::sort(times);
-    report.Under("A merge, from the drop to the save: the median frame", times[times.size() / 2], 1, "ms");
+    report.Under("A merge" + Checking(wanted) + ", from the drop to the save: the median frame",
+                 times[times.size() / 2], 1, "ms");
 }
 
 }  // namespace
@@ -139,6 +175,15 @@ void MeasureBoard(Report& report) {
     // The first merge also ends the new player's hint, which keeps the finger off all but the pair.
     MeasureMerge(report, stage, slots);
     MeasureFullBoard(report, stage, slots);
+
+    // Ready orders would point at their cards and keep the finger off the board.
+    Serialization::SerializationContext::Default().SetBool(Orders::OrderCards::kTutorialShownKey, true);
+    const std::vector<Ref<ItemTemplate>> wanted = WantedItems();
+    MeasureMerge(report, stage, slots, wanted);
+    MeasureFullBoard(report, stage, slots, wanted);
+    if (Orders::OrderManager::Instance()->CompletedOrders().size() != kCheckedOrders) {
+        throw std::runtime_error("not every order was ready on the full board");
+    }
 }
 
 }  // namespace Bench

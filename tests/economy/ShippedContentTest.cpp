@@ -80,7 +80,8 @@ protected:
     static constexpr size_t kFirstQueue = 5;
     static constexpr int kBoardSlots = 7 * 9;
     static constexpr int kBubbleLevel = 7;
-    static constexpr int kCoffeeChain = 1;
+    /// The first orders want an espresso or better, which takes the second merge.
+    static constexpr int kFirstReadyLevel = 3;
 
     void SetUp() override {
         UseGameContent();
@@ -161,14 +162,11 @@ TEST_F(ShippedContentTest, TheOrderListsAgreeAndAskOnlyForWhatThePlayerCanHaveBy
             EXPECT_GE(top, kBubbleLevel) << "a checkpoint brings bubbles";
         }
 
-        // The first merges come with hints of their own, which an order filled at once would collide with.
-        if (i >= kFirstQueue) continue;
-        const auto isCoffee = [](const OrderItem& line, int level) {
-            return line.itemTemplate->Chain()->id == kCoffeeChain && line.itemTemplate->Level() == level;
-        };
-        const bool isOneSack = order.items.size() == 1 && order.items[0]->count == 1 && isCoffee(*order.items[0], 2);
-        const bool isBeans = std::ranges::all_of(order.items, [&](const auto& line) { return isCoffee(*line, 1); });
-        EXPECT_FALSE(isOneSack || isBeans) << "the first merges fill it";
+        // The first merges and the first source's beans make sacks, and come with hints of their own: an order ready
+        // before the second merge would point at its card while the source's hint wants the board.
+        if (i < kFirstQueue) {
+            EXPECT_GE(top, kFirstReadyLevel) << "ready before the second merge";
+        }
     }
 }
 

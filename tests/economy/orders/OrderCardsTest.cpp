@@ -5,9 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "economy/orders/ui/OrderCards.h"
 #include "engine/content/Resources.h"
+#include "events/saving/SerializationContext.h"
+#include "shell/tutorial/Tutorial.h"
+#include "shell/tutorial/TutorialOverlay.h"
 
 namespace Orders {
 namespace {
@@ -18,7 +22,11 @@ protected:
     /// Longer than a card takes to grow in or fade away.
     static constexpr double kSettled = 1;
 
-    void SetUp() override {
+    void SetUp() override { Build(); }
+
+    /// `more` is YAML of further nodes beside the strip.
+    void Build(std::string_view more = {}) {
+        WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Customers.yaml", R"(
 - {name: Pictures, SpriteCollection: {items: [icons/cup, icons/diamond]}}
 - {name: Dealer, RandomCollectionItemProvider: {collection: Customers/Pictures}}
@@ -43,13 +51,14 @@ children:
   - {name: Gold, components: [Text]}
   - {name: Reward, components: [Image]}
   - {name: Customer, components: [Image]}
-  - {name: Deliver, components: [Image, Button]}
+  - {name: Deliver, rect: {anchor: right, size: 60}, components: [Image, Button]}
 )");
-        AddBoard(1, 1, R"(
+        AddBoard(1, 1, std::string(R"(
 - name: Orders
   rect: {size: [700, 100]}
   components:
-    - Canvas
+    - Canvas: {sortingOrder: 10}
+    - GraphicRaycaster
     - ScrollView: {content: ./Strip, vertical: false}
     - OrderCards:
         m_OrderUIContainer: ./Strip
@@ -61,7 +70,8 @@ children:
   children:
     - {name: Strip, rect: {anchorMin: [0, 0], anchorMax: [0, 1], pivot: [0, 0.5]}, components: [AnimatedHorizontalLayoutGroup]}
     - {name: NoOrders, components: [Text]}
-)");
+)") + std::string(more));
+        AddScene(Testing::kTutorialOverlay, "Shared");
         Step();
     }
 
@@ -78,6 +88,14 @@ children:
         return orders;
     }
     static Ref<OrderUIElement> CardOf(const std::shared_ptr<Order>& order) { return Cards().GetOrderUIElement(order); }
+
+    static int TutorialCount() { return SerializationContext::Default().GetInt(OrderCards::kTutorialCountKey, 0); }
+    static float HandAlpha() { return Get<Image>("Overlay/Hand").GetColor().a; }
+    static float BubbleScale() { return Node("Overlay/Bubble").GetTransform().LocalScale().x; }
+    /// The spotlight as the shader takes it: centre in shares of the screen, radius squared.
+    static Vec4 Spotlight() {
+        return Resources::Load<Material>("Spotlight")->GetVector(Material::PropertyToId("_Focus"));
+    }
 };
 
 TEST_F(OrderCardsTest, ACardGrowsInForEachOrderAndGoesBackToThePoolOfItsLengthOnceItHasFaded) {
@@ -108,6 +126,28 @@ TEST_F(OrderCardsTest, ACardGrowsInForEachOrderAndGoesBackToThePoolOfItsLengthOn
     EXPECT_EQ(CardOf(cake), teaCard);
     EXPECT_NE(CardOf(other), CardOf(pair));
     EXPECT_EQ(CardOf(cake)->GetOrder(), cake);
+}
+
+TEST_F(OrderCardsTest, ACardTakenBackAsItsOrderGoesGrowsInOnceMoreAndShowsTheNextOrderReady) {
+    const auto first = MakeOrder({"Tea1"});
+    Cards().CreateCard(first);
+    const Ref<OrderUIElement> card = CardOf(first);
+    const auto next = MakeOrder({"Cake1"});
+    next->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Cake1"))});
+    // As the queue does: the fading card goes back to its pool and the next order comes in, already satisfied.
+    Cards().RemoveCard(first, {Owner::None(), [&] {
+                                   Cards().CreateCard(next);
+                                   Cards().ArrangeCards({next}, {}, true);
+                               }});
+    // The card has faded before its first growth has ended.
+    Play(0.35);
+    ASSERT_EQ(CardOf(next), card);
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 0) << "it waits for its own growth";
+    Play(kSettled);
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 1);
+    EXPECT_TRUE(card->IsCompleted());
+    EXPECT_TRUE(card->Node().Find("L0/Done")->GetComponent<Image>()->Enabled());
+    EXPECT_TRUE(card->Node().Find("L0/AllDone")->GetComponent<Image>()->Enabled());
 }
 
 TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {
@@ -166,6 +206,124 @@ TEST_F(OrderCardsTest, TheTableOfCardsComplainsOfOrdersThatItDoesNotKnowOrKnowsA
     EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Order Tea 2-5 already has a ui element. It is the same."), 1);
     Cards().SetOrderUIElement(order, nullptr);
     EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Order Tea 2-5 already has a ui element. It is not the same."), 1);
+}
+
+TEST_F(OrderCardsTest, TheFirstThreeReadyOrdersArePointedAtAndOnlyTheFirstIsSpotlitAndExplained) {
+    const auto ready = MakeOrder({"Cake2"});
+    const auto waiting = MakeOrder({"Tea1"});
+    Cards().CreateCard(ready);
+    Cards().CreateCard(waiting);
+    Play(kSettled);
+    const auto showing = [&] {
+        Cards().ArrangeCards({ready}, {waiting}, false);
+        Play(kSettled);
+    };
+    const auto deliver = [&] {
+        OrderFinishedEvent::Get(ready).SendGlobal();
+        Play(kSettled);
+    };
+    const Vec3 button = CardOf(ready)->GetFinishButton()->GetTransform().Position();
+
+    showing();
+    EXPECT_EQ(TutorialCount(), 1);
+    EXPECT_EQ(m_Log.Take(LogLevel::Message, "Order tuto count: 1"), 1);
+    EXPECT_EQ(HandAlpha(), 1);
+    EXPECT_NEAR(Tutorials::Tutorial::GetHandTransform().Position().x, button.x, 1);
+    EXPECT_NEAR(Spotlight().x * 1080, button.x, 1);
+    EXPECT_NEAR(Spotlight().z, 0.125F * 0.125F, 1e-5F);
+    Play(3);
+    EXPECT_EQ(Get<Text>("Overlay/Bubble").GetText(), "Deliver the order to earn some coins!");
+    // While it is up, further checks count no showing.
+    showing();
+    EXPECT_EQ(TutorialCount(), 1);
+
+    deliver();
+    EXPECT_FALSE(Cards().IsTutorialVisible());
+    EXPECT_EQ(HandAlpha(), 0);
+    EXPECT_EQ(BubbleScale(), 0);
+    EXPECT_GT(Spotlight().z, 1);
+
+    showing();
+    EXPECT_EQ(TutorialCount(), 2);
+    EXPECT_EQ(HandAlpha(), 1);
+    EXPECT_EQ(BubbleScale(), 0) << "no words the second time";
+    EXPECT_GT(Spotlight().z, 1) << "no spotlight the second time";
+    EXPECT_FALSE(SerializationContext::Default().GetBool(OrderCards::kTutorialShownKey, false));
+    deliver();
+    showing();
+    EXPECT_EQ(TutorialCount(), 3);
+    EXPECT_TRUE(SerializationContext::Default().GetBool(OrderCards::kTutorialShownKey, false));
+    deliver();
+    showing();
+    EXPECT_EQ(TutorialCount(), 3);
+    EXPECT_EQ(HandAlpha(), 0);
+    m_Log.Take(LogLevel::Message, "Order tuto count: 2");
+    m_Log.Take(LogLevel::Message, "Order tuto count: 3");
+}
+
+TEST_F(OrderCardsTest, AShowingDueWhenNoOrderIsReadyAnyMoreCountsButPointsAtNothing) {
+    const auto order = MakeOrder({"Cake2"});
+    Cards().CreateCard(order);
+    Cards().ArrangeCards({order}, {}, true);
+    Cards().ArrangeCards({}, {order}, true);
+    Play(kSettled);
+    EXPECT_EQ(TutorialCount(), 1);
+    EXPECT_EQ(HandAlpha(), 0);
+    EXPECT_TRUE(Cards().IsTutorialVisible()) << "until the next delivery";
+}
+
+/// The strip with the queue of the scene behind it, which holds one order for a tea.
+class OrderCardsWithQueueTest : public OrderCardsTest {
+protected:
+    void SetUp() override {
+        WriteContent("data/Settings/GlobalSettings.yaml", "GlobalSettings: {MaxOrderQueue: 1}");
+        WriteContent("data/Orders/Designed.yaml", R"(
+OrderContainer:
+  orders:
+    - {rewardGold: 5, items: [{template: Items/Tea/Tea1}]}
+    - {rewardGold: 6, items: [{template: Items/Cake/Cake1}]}
+)");
+        SerializationContext::Default().SetBool(OrderCards::kTutorialShownKey, true);
+        Build(R"(
+- name: Content
+  components:
+    - BoardContentManager:
+        m_ContentRoot: ./Root
+        m_GraphicLayerTemplate: ./Template
+        m_SelectionGraphicTransform: ./Selection
+  children:
+    - {name: Root}
+    - {name: Template, active: false, components: [Image, GraphicLayer]}
+    - {name: Selection, components: [Image: {sprite: icons/unknown, raycastTarget: false}]}
+- name: Queue
+  components: [OrderManager: {m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed}])");
+        BoardManagement::BoardInitializedEvent::Get(Grid().GetSlots()).SendGlobal(Channel::kBoard);
+        Play(kSettled);
+    }
+
+    static OrderManager& Queue() { return Get<OrderManager>("Queue"); }
+};
+
+TEST_F(OrderCardsWithQueueTest, PressingTheButtonOfAReadyCardDeliversItsOrderOnce) {
+    ASSERT_EQ(Queue().CurrentOrders().size(), 1U);
+    const auto tea = Queue().CurrentOrders().front();
+    EXPECT_THAT(Strip(), testing::ElementsAre(tea));
+    Place("Tea1", 0);
+    Play(kSettled);
+    const Ref<OrderUIElement> card = CardOf(tea);
+    ASSERT_TRUE(card->IsCompleted());
+
+    int delivered = 0;
+    Listen<OrderFinishedEvent>([&](OrderFinishedEvent& evt) { delivered += evt.order == tea ? 1 : 0; });
+    Tap(card->GetFinishButton()->Node());
+    // A second press while the items fly finds a button that no longer answers.
+    Tap(card->GetFinishButton()->Node());
+    EXPECT_EQ(delivered, 1);
+    Play(OrderManager::kDeliverySeconds + kSettled);
+    EXPECT_EQ(Slot(0)->GetItem(), nullptr);
+    ASSERT_EQ(Queue().CurrentOrders().size(), 1U);
+    EXPECT_EQ(Queue().CurrentOrders().front()->rewardGold, 6);
+    EXPECT_THAT(Strip(), testing::ElementsAre(Queue().CurrentOrders().front()));
 }
 
 }  // namespace

@@ -175,22 +175,30 @@ TEST_F(OrderUIElementTest, MarksTheLinesThatTheBoardSatisfies) {
     EXPECT_EQ(Marks(), "----da");
 }
 
-TEST_F(OrderUIElementTest, ATakenCardFadesItsCustomerOutThenReportsAndClearsItsMarks) {
-    Card().UpdateContent(MakeOrder({"Tea2"}));
+TEST_F(OrderUIElementTest, ATakenCardFadesItsCustomerOutThenClearsItsMarksAndReports) {
+    const auto taken = MakeOrder({"Tea2"});
+    taken->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Tea2"))});
+    Card().UpdateContent(taken);
     Card().SetCompleted(true);
     Card().SetCompletedBackgrounds();
+    EXPECT_EQ(Marks(), "da-a-a");
     int reports = 0;
+    const auto next = MakeOrder({"Cake1"});
+    next->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Cake1"))});
     Card().OnGetDestroyed({Owner::None(), [&] {
                                ++reports;
-                               // The marks are cleared only after the report.
-                               EXPECT_NE(Marks(), "------");
+                               EXPECT_EQ(Marks(), "------");
+                               // The report may give the card straight to an order that the board satisfies.
+                               Card().UpdateContent(next);
+                               Card().SetCompletedBackgrounds();
                            }});
     Play(0.2);
     EXPECT_EQ(reports, 0);
+    EXPECT_EQ(Marks(), "da-a-a");
     Play(kFaded);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Alpha("Customer"), 0);
-    EXPECT_EQ(Marks(), "------");
+    EXPECT_EQ(Marks(), "da----");
 
     Card().OnRecycled();
     EXPECT_EQ(Card().GetOrder(), nullptr);

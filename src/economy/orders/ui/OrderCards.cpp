@@ -11,15 +11,27 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "events/bus/GlobalEventManager.h"
+#include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
+#include "framework/steps/Conditional.h"
+#include "shell/tutorial/Tutorial.h"
 
 namespace Orders {
 namespace {
+
+using Tutorials::Tutorial;
 
 constexpr float kGrowSeconds = 0.3F;
 constexpr float kGrowDelay = 0.15F;
 constexpr float kScrollSeconds = 0.3F;
 constexpr float kSignSeconds = 0.4F;
+
+/// Lets the strip settle before the hint measures where the button stands.
+constexpr int kTutorialDelayFrames = 10;
+constexpr float kTutorialFocusRadius = 0.125F;
+constexpr float kTutorialFocusSoftness = 0.02F;
+constexpr const char* kTutorialText = "Deliver the order to earn some coins!";
 
 /// How the messages name an order: its first line's item and its gold.
 std::string NameOf(const Order& order) {
@@ -52,6 +64,7 @@ void OrderCards::OnValidate() {
 
 void OrderCards::OnCreate() {
     m_NoOrderElement->Node().SetActive(true);
+    GEM::AddListener(Bind<&OrderCards::OnOrderFinished>(this), Priority::Normal, Channel::kGame);
 }
 
 void OrderCards::OnStart() {
@@ -78,6 +91,8 @@ void OrderCards::CreateCard(const std::shared_ptr<Order>& order) {
 
     card->OnRecycled();
     Transform& frame = card->GetTransform();
+    // A card taken back soon after it was shown may still be growing for its last order.
+    Tweens::KillAll(frame);
     frame.SetLocalScale({0, 1, 1});
     Tweens::Scale(frame, 1, kGrowSeconds).SetEase(Ease::OutBack).SetDelay(kGrowDelay);
     card->UpdateContent(order);
@@ -118,6 +133,40 @@ void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
     }
     if (m_FrozenOrderElement) m_FrozenOrderElement->Node().SetSiblingIndex(frozenAt);
     if (readyCountChanged) ScrollToStart();
+    m_ReadyOrders = ready;
+    if (!ready.empty()) ShowTutorialIfRequired();
+}
+
+void OrderCards::ShowTutorialIfRequired() {
+    if (SerializationContext::Default().GetBool(kTutorialShownKey, false) || m_TutorialVisible) return;
+    m_TutorialVisible = true;
+    if (std::exchange(m_TutorialPending, true)) return;
+    Conditional::WaitFrames(kTutorialDelayFrames).Do(Bind<&OrderCards::OnTutorialDue>(this));
+}
+
+void OrderCards::OnTutorialDue() {
+    m_TutorialPending = false;
+    // Written for the queue's next save to commit.
+    SerializationContext& save = SerializationContext::Default();
+    const int count = save.GetInt(kTutorialCountKey, 0) + 1;
+    save.SetInt(kTutorialCountKey, count);
+    if (count >= kMostTutorials) save.SetBool(kTutorialShownKey, true);
+    // Still counted as up: only a delivery clears it.
+    if (m_ReadyOrders.empty()) return;
+
+    const Vec3 target = GetOrderUIElement(m_ReadyOrders.front())->GetFinishButton()->GetTransform().Position();
+    const bool first = count == 1;
+    if (first) Tutorial::SetFocusScreen(Vec4(target.x, target.y, kTutorialFocusRadius, kTutorialFocusSoftness));
+    Tutorial::HandClick(target, kEndless);
+    Log::Message("Order tuto count: {}", count);
+    if (first) Tutorial::SetBubbleText(kTutorialText);
+}
+
+void OrderCards::OnOrderFinished(OrderFinishedEvent& /*evt*/) {
+    if (!std::exchange(m_TutorialVisible, false)) return;
+    Tutorial::HideFocus();
+    Tutorial::HideHand();
+    Tutorial::HideBubble();
 }
 
 Ref<Transform> OrderCards::DeliveryTarget(const std::shared_ptr<Order>& order, int line) const {

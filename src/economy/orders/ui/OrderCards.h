@@ -3,12 +3,14 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "economy/orders/IOrderCards.h"
 #include "economy/orders/ui/OrderUIElement.h"
 #include "engine/ui/ScrollView.h"
+#include "events/records/EconomyEvents.h"
 #include "framework/collections/RandomCollectionItemProvider.h"
 #include "shell/layout/AnimatedHorizontalLayoutGroup.h"
 
@@ -18,8 +20,15 @@ namespace Orders {
 /// its order is delivered, the ready ones stand first, and a sign says so while there is no order at all.
 ///
 /// Idle cards wait in a pool for each length of order, so that a card never has to change its frames.
+///
+/// The first times an order is ready the hand points at its deliver button, until an order is delivered.
 class OrderCards final : public SceneBehaviour, public IOrderCards {
 public:
+    static constexpr std::string_view kTutorialCountKey = "order_tutorial_count";
+    static constexpr std::string_view kTutorialShownKey = "order_tutorial_shown";
+    /// After this many showings the hint never comes back.
+    static constexpr int kMostTutorials = 3;
+
     static void Describe(TypeInfo<OrderCards>& type);
 
     void CreateCard(const std::shared_ptr<Order>& order) override;
@@ -36,6 +45,9 @@ public:
     Ref<OrderUIElement> GetOrderUIElement(const std::shared_ptr<Order>& order) const;
     void RebuildOrderLayout() const { m_OrdersLayout->Dirty(); }
     void CheckNoOrderText() const;
+    /// Points at the first ready card a moment later, unless the hint is up or has been shown enough.
+    void ShowTutorialIfRequired();
+    bool IsTutorialVisible() const { return m_TutorialVisible; }
 
     void OnValidate() override;
 
@@ -46,6 +58,8 @@ private:
 
     std::deque<Ref<OrderUIElement>>& PoolFor(const Order& order);
     void ScrollToStart() const;
+    void OnTutorialDue();
+    void OnOrderFinished(OrderFinishedEvent& evt);
 
     Ref<Transform> m_OrderUIContainer;
     Ref<ScrollView> m_OrderScrollRect;
@@ -61,6 +75,12 @@ private:
     Ref<OrderUIElement> m_FrozenOrderElement;
     /// Idle cards for orders of one, two and three lines.
     std::array<std::deque<Ref<OrderUIElement>>, Order::kMaxItems> m_OrderUIElementPools;
+    /// Those of the last arrangement, first in the strip first.
+    std::vector<std::shared_ptr<Order>> m_ReadyOrders;
+    /// Set from the moment a showing is due until the next delivery.
+    bool m_TutorialVisible = false;
+    /// A showing waits for its frames: a delivery and a new ready order meanwhile take the same one.
+    bool m_TutorialPending = false;
 };
 
 }  // namespace Orders

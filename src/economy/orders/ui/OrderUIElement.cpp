@@ -90,7 +90,7 @@ void OrderUIElement::OnCreate() {
 void OrderUIElement::TryFinishOrder() {
     if (!m_Order || !OrderManager::HasInstance()) return;
     OrderManager::Instance()->TryFinishOrder(m_Order);
-    // Its order has left the queue: a second press would find nothing to deliver.
+    // The order has left the queue, which arranges this card no more: a second press would find it not ready.
     m_Button->SetInteractable(false);
 }
 
@@ -169,8 +169,9 @@ void OrderUIElement::OnGetDestroyed(Action onComplete) {
     Tweens::Fade(*m_CharImage, 0, kFadeSeconds)
         .SetEase(Ease::InQuad)
         .OnComplete({this, [this, onComplete = std::move(onComplete)] {
-                         if (onComplete) onComplete();
+                         // Cleared first: the report may give this very card to a new order, ready at once.
                          SetIndicators(false, false);
+                         if (onComplete) onComplete();
                      }});
 }
 

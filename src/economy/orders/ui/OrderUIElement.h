@@ -37,7 +37,7 @@ public:
     void SetCompletedBackgrounds();
     /// Back to an idle card that shows no order.
     void OnRecycled();
-    /// Fades the customer out, then runs `onComplete` and clears the marks of every line.
+    /// Fades the customer out, then clears the marks of every line and runs `onComplete`.
     void OnGetDestroyed(Action onComplete);
 
     void OnValidate() override;
