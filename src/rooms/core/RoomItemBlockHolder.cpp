@@ -18,10 +18,15 @@ constexpr float kPopStartScale = 0.8F;
 constexpr float kPopDuration = 0.5F;
 
 void Pop(Transform& transform) {
-    const Vec3 scale = transform.LocalScale();
+    // A pop cut short puts its element back at rest first, so that a variant previewed again in quick succession
+    // does not keep the smaller size that it had at that moment.
     Tweens::KillAll(transform);
+    const Vec3 scale = transform.LocalScale();
     transform.SetLocalScale(scale * kPopStartScale);
-    Tweens::Scale(transform, scale, kPopDuration).SetEase(Ease::InOutBack).SetTarget(transform);
+    const Action rest{Owner::None(), [element = Ref<Transform>(transform), scale] {
+                          if (element) element->SetLocalScale(scale);
+                      }};
+    Tweens::Scale(transform, scale, kPopDuration).SetEase(Ease::InOutBack).SetTarget(transform).OnKill(rest);
 }
 
 }  // namespace

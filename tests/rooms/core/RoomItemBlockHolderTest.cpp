@@ -59,6 +59,14 @@ TEST_F(RoomItemBlockHolderTest, APreviewShowsAndPopsTheVariantPartByPartAndStore
     EXPECT_EQ(Shown("Sofa"), "- V0");
     EXPECT_FLOAT_EQ(ScaleOf("Sofa/V0"), 0.8F);
     EXPECT_FALSE(Store().Contains(RoomItemManager::ChosenVariantKey(0, 11)));
+
+    // Looked at again before its pop has ended, a variant still comes to rest at its own size.
+    Play(0.1);
+    PreviewRoomItemEvent::Get(sofa->roomItems[1]).SendGlobal();
+    PreviewRoomItemEvent::Get(sofa->roomItems[0]).SendGlobal();
+    EXPECT_FLOAT_EQ(ScaleOf("Sofa/V0"), 0.8F);
+    Play(0.6);
+    EXPECT_FLOAT_EQ(ScaleOf("Sofa/V0"), 1);
 }
 
 TEST_F(RoomItemBlockHolderTest, TheRestoreShowsEveryStoredChoiceAndSkipsOneTheBlockHasNot) {
