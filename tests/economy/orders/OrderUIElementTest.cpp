@@ -70,7 +70,9 @@ protected:
             m_ItemRewardImage: ./Reward
             m_CharImage: ./Customer
             m_Button: ./Deliver
+            m_ReadyPanel: ./Ready
       children:
+        - {{name: Ready, components: [Image: {{raycastTarget: false}}]}}
         - {{name: Gold, components: [Text]}}
         - {{name: Reward, components: [Image]}}
         - {{name: Customer, components: [Image]}}
@@ -133,17 +135,26 @@ TEST_F(OrderUIElementTest, ATapOnAPictureOpensTheInfoOfItsItemOnceWhateverTheCar
     EXPECT_THAT(pages, ElementsAre(Template("Tea4"), Template("Cake3")));
 }
 
-TEST_F(OrderUIElementTest, TheDeliverButtonFadesInOnlyWhileTheOrderIsComplete) {
+TEST_F(OrderUIElementTest, TheDeliverButtonAndTheReadyPanelFadeInOnlyWhileTheOrderIsComplete) {
     Card().UpdateContent(MakeOrder({"Tea2", "Cake1"}));
     EXPECT_TRUE(Shown("Deliver"));
     EXPECT_FALSE(Card().GetFinishButton()->Interactable());
     EXPECT_EQ(Alpha("Deliver"), 0);
+    EXPECT_EQ(Alpha("Ready"), 0);
 
     Card().SetCompleted(true);
     Play(kFaded);
     EXPECT_TRUE(Card().GetFinishButton()->Interactable());
     EXPECT_EQ(Alpha("Deliver"), 1);
+    EXPECT_EQ(Alpha("Ready"), 1);
     EXPECT_EQ(Marks(), "-a-a-a");
+
+    // A card taken back into the pool while ready is handed on plain.
+    Card().OnRecycled();
+    EXPECT_EQ(Alpha("Ready"), 0);
+    Card().UpdateContent(MakeOrder({"Tea2", "Cake1"}));
+    Card().SetCompleted(true);
+    Play(kFaded);
 
     // Leaving the state brings the customer back.
     Picture("Customer").SetColor({1, 1, 1, 0});
@@ -151,6 +162,7 @@ TEST_F(OrderUIElementTest, TheDeliverButtonFadesInOnlyWhileTheOrderIsComplete) {
     Play(kFaded);
     EXPECT_FALSE(Card().GetFinishButton()->Interactable());
     EXPECT_EQ(Alpha("Deliver"), 0);
+    EXPECT_EQ(Alpha("Ready"), 0);
     EXPECT_EQ(Alpha("Customer"), 1);
 
     // The state that it shows already starts no fade.

@@ -52,6 +52,7 @@ void OrderUIElement::Describe(TypeInfo<OrderUIElement>& type) {
     type.Field("m_ItemRewardImage", &OrderUIElement::m_ItemRewardImage);
     type.Field("m_CharImage", &OrderUIElement::m_CharImage);
     type.Field("m_Button", &OrderUIElement::m_Button);
+    type.Field("m_ReadyPanel", &OrderUIElement::m_ReadyPanel);
 }
 
 void OrderUIElement::OnValidate() {
@@ -75,6 +76,7 @@ void OrderUIElement::OnCreate() {
     m_Button->Node().SetActive(true);
     m_ButtonGraphic = m_Button->Node().GetComponent<Image>();
     SetAlpha(*m_ButtonGraphic, 0);
+    if (m_ReadyPanel) SetAlpha(*m_ReadyPanel, 0);
     m_IsCompleted = false;
     m_Button->SetInteractable(false);
     m_CharImage->SetColor(Color::White());
@@ -112,6 +114,7 @@ void OrderUIElement::OnRecycled() {
     m_Button->SetInteractable(false);
     m_CharImage->SetColor(Color::White());
     SetAlpha(*m_ButtonGraphic, 0);
+    if (m_ReadyPanel) SetAlpha(*m_ReadyPanel, 0);
     m_Order = nullptr;
 }
 
@@ -148,11 +151,13 @@ void OrderUIElement::SetCompleted(bool isCompleted) {
     if (!isCompleted) {
         m_Button->SetInteractable(false);
         Tweens::Fade(*m_ButtonGraphic, 0, kFadeSeconds).SetEase(Ease::InQuad);
+        if (m_ReadyPanel) Tweens::Fade(*m_ReadyPanel, 0, kFadeSeconds).SetEase(Ease::InQuad);
         Tweens::Fade(*m_CharImage, 1, kFadeSeconds).SetEase(Ease::OutQuad);
         return;
     }
     m_Button->SetInteractable(true);
     Tweens::Fade(*m_ButtonGraphic, 1, kFadeSeconds).SetEase(Ease::OutQuad);
+    if (m_ReadyPanel) Tweens::Fade(*m_ReadyPanel, 1, kFadeSeconds).SetEase(Ease::OutQuad);
     SetIndicators(false, true);
 }
 
@@ -178,6 +183,7 @@ void OrderUIElement::OnGetDestroyed(Action onComplete) {
 void OrderUIElement::KillCompletionTweens() const {
     Tweens::KillAll(m_CharImage);
     Tweens::KillAll(m_ButtonGraphic);
+    if (m_ReadyPanel) Tweens::KillAll(m_ReadyPanel);
     Tweens::KillAll(m_Button);
 }
 

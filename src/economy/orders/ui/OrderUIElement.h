@@ -60,6 +60,9 @@ private:
     Ref<Image> m_ItemRewardImage;
     Ref<Image> m_CharImage;
     Ref<Button> m_Button;
+    /// Laid over the card's panel, it fades in with the deliver button, so that a ready card reads as ready at a
+    /// glance. A card can do without it.
+    Ref<Image> m_ReadyPanel;
 
     /// The picture on the button's own node, which fades with the completed state.
     Ref<Image> m_ButtonGraphic;
