@@ -86,7 +86,6 @@ void Collectable::OnClick(ClickEvent& evt) {
     if (request->result != EventResult::Success || !container) return;
 
     m_Animating = true;
-    StopShake();
     const Ref<Transform> counter = UI::GetResourceUITransform::Get(resourceType).SendGlobal()->transform;
     if (!counter) Log::Warning("No counter for {} on the resource bar", EnumName(resourceType));
     const Vec3 target = counter ? counter->Position() : container->Position();
@@ -142,7 +141,7 @@ void Collectable::OnBoardStatusChange(BoardStatusChangeEvent& evt) {
 }
 
 void Collectable::TryShake() {
-    if (!IsAttached() || m_Animating || IsPulsing()) return;
+    if (!IsAttached() || IsPulsing()) return;
     const auto item = Item();
     // Nothing invites a tap that would be ignored.
     if (item->IsLockedOrHidden()) return;
