@@ -12,6 +12,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "events/accessors/Level.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/InterfaceEvents.h"
@@ -108,7 +109,7 @@ void Collectable::OnClick(ClickEvent& evt) {
 void Collectable::UseCollectable() {
     const auto item = Item();
     CollectableUsedEvent::Get(std::static_pointer_cast<Collectable>(shared_from_this())).SendGlobal();
-    ResourceManagement::EarnResourceEvent::Get(resourceType, static_cast<int>(amount)).SendGlobal();
+    ResourceManagement::EarnResourceEvent::Get(resourceType, ToInt(amount)).SendGlobal();
 
     const auto member = item->GetComponent<ChainMember>();
     const Ref<ItemChain> chain = member ? member->chain : nullptr;

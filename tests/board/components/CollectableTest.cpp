@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,13 @@ TEST_F(CollectableTest, ItDescribesTheRoundedAmountButPaysItTruncated) {
     Play(kSettled);
     EXPECT_THAT(m_Earned, ElementsAre("Gold 2"));
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Analytics: used_collectable_level_1 level=1 type=Purse"), 1);
+
+    // More than a balance can hold pays the most it can, and never turns into a debt.
+    top->GetComponent<Collectable>()->amount = 3e9F;
+    Click(0);
+    Click(0);
+    Play(kSettled);
+    EXPECT_THAT(m_Earned, ElementsAre("Gold 2", fmt::format("Gold {}", std::numeric_limits<int>::max())));
 }
 
 TEST_F(CollectableTest, ItIsNeitherSoldNorThrownAwayNorOrdered) {
