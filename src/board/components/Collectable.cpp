@@ -12,6 +12,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "events/accessors/Level.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/InterfaceEvents.h"
@@ -86,7 +87,6 @@ void Collectable::OnClick(ClickEvent& evt) {
     if (request->result != EventResult::Success || !container) return;
 
     m_Animating = true;
-    StopShake();
     const Ref<Transform> counter = UI::GetResourceUITransform::Get(resourceType).SendGlobal()->transform;
     if (!counter) Log::Warning("No counter for {} on the resource bar", EnumName(resourceType));
     const Vec3 target = counter ? counter->Position() : container->Position();
@@ -109,7 +109,7 @@ void Collectable::OnClick(ClickEvent& evt) {
 void Collectable::UseCollectable() {
     const auto item = Item();
     CollectableUsedEvent::Get(std::static_pointer_cast<Collectable>(shared_from_this())).SendGlobal();
-    ResourceManagement::EarnResourceEvent::Get(resourceType, static_cast<int>(amount)).SendGlobal();
+    ResourceManagement::EarnResourceEvent::Get(resourceType, ToInt(amount)).SendGlobal();
 
     const auto member = item->GetComponent<ChainMember>();
     const Ref<ItemChain> chain = member ? member->chain : nullptr;
@@ -142,7 +142,7 @@ void Collectable::OnBoardStatusChange(BoardStatusChangeEvent& evt) {
 }
 
 void Collectable::TryShake() {
-    if (!IsAttached() || m_Animating || IsPulsing()) return;
+    if (!IsAttached() || IsPulsing()) return;
     const auto item = Item();
     // Nothing invites a tap that would be ignored.
     if (item->IsLockedOrHidden()) return;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,13 @@ TEST_F(CollectableTest, ItDescribesTheRoundedAmountButPaysItTruncated) {
     Play(kSettled);
     EXPECT_THAT(m_Earned, ElementsAre("Gold 2"));
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Analytics: used_collectable_level_1 level=1 type=Purse"), 1);
+
+    // More than a balance can hold pays the most it can, and never turns into a debt.
+    top->GetComponent<Collectable>()->amount = 3e9F;
+    Click(0);
+    Click(0);
+    Play(kSettled);
+    EXPECT_THAT(m_Earned, ElementsAre("Gold 2", fmt::format("Gold {}", std::numeric_limits<int>::max())));
 }
 
 TEST_F(CollectableTest, ItIsNeitherSoldNorThrownAwayNorOrdered) {
@@ -333,15 +341,30 @@ TEST_F(CollectableTest, ALockedOrHiddenCollectableDoesNotInviteATap) {
     EXPECT_TRUE(locked->GetComponent<Collectable>()->IsPulsing());
 }
 
-TEST_F(CollectableTest, APulseStopsWhenTheFlightBeginsAndLeavesNothingRunning) {
+TEST_F(CollectableTest, APulseGoesOnThroughTheFlightAndEndsWithTheItem) {
     const auto top = Place("Coin3", kSlot);
+    const auto low = Place("Coin1", 0);
     Play(kIntoPulse);
-    ASSERT_TRUE(top->GetComponent<Collectable>()->IsPulsing());
+    const auto pulsing = top->GetComponent<Collectable>();
+    ASSERT_TRUE(pulsing->IsPulsing());
     Click(kSlot);
     Click(kSlot);
-    EXPECT_FALSE(top->GetComponent<Collectable>()->IsPulsing());
+    ASSERT_TRUE(pulsing->IsAnimating());
+    EXPECT_TRUE(pulsing->IsPulsing());
+
+    // The board locks up while the lower one is on its way: it pulses too.
+    Click(0);
+    Click(0);
+    SerializationContext::Default().SetBool("board_is_locked", true);
+    BoardStatusChangeEvent::Get(BoardStatus::Locked).SendGlobal();
+    const auto flying = low->GetComponent<Collectable>();
+    ASSERT_TRUE(flying->IsAnimating());
+    EXPECT_TRUE(flying->IsPulsing());
+
     Play(kSettled);
-    EXPECT_THAT(m_Earned, ElementsAre("Gold 5"));
+    EXPECT_THAT(m_Earned, ElementsAre("Gold 5", "Gold 5"));
+    EXPECT_FALSE(pulsing->IsPulsing()) << "nothing runs on once the item is gone";
+    EXPECT_FALSE(flying->IsPulsing());
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Analytics: used_collectable_level_3 level=1 type=Coin"), 1);
 }
 
