@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/input/Input.h"
 #include "events/records/AdEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/SceneEvents.h"
@@ -7,6 +8,8 @@
 #include "rooms/ui/RecustomizeButton.h"
 #include "rooms/ui/RoomUIManager.h"
 #include "rooms/ui/RoomUpgradePanel.h"
+#include "shell/navigation/GameScenes.h"
+#include "shell/navigation/SceneTransitionManager.h"
 #include "shell/tutorial/TutorialOverlay.h"
 #include "support/Folders.h"
 
@@ -89,6 +92,16 @@ protected:
         Listen<UnlockNewRoomEvent>([this](UnlockNewRoomEvent&) { ++m_NextRoomRequests; });
         ShowRoom();
         Step(2);
+    }
+
+    /// The game's scene manager, which shows the room once all scenes are loaded. The hold gesture works only there.
+    void AddSceneManager() {
+        WriteContent("blueprints/button.yaml", Testing::GameScenes::kButton);
+        WriteContent("data/Ping.yaml", Testing::GameScenes::kPingSkeleton);
+        std::string shared(Testing::GameScenes::kShared);
+        const std::string_view manager = "SceneTransitionManager: {";
+        shared.insert(shared.find(manager) + manager.size(), "m_InitialScene: Room, ");
+        AddScene(shared, "Shared");
     }
 
     static RoomUpgradePanel& Panel(const std::string& name) { return Get<RoomUpgradePanel>("Screen/Panels/" + name); }
@@ -247,6 +260,52 @@ TEST_F(RoomScreenTest, ABlockKeepsOneRecustomiseButtonAndThePoolEndsAtTwentyFive
     EXPECT_EQ(m_Log.Take(LogLevel::Error, "cant find available customize button"), 1);
     Screen().ResetActiveRecustButtons();
     EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::RecustomizeButtonCount);
+}
+
+TEST_F(RoomScreenTest, AHoldShowsTheRecustomiseButtonsAndTheSecondPressWhileTheyShowPutsThemAway) {
+    AddSceneManager();
+    LaunchScreen();
+    SceneManagement::SceneTransitionManager::Instance()->OnAllScenesLoaded();
+    // The sofa, with its three variants, arms the gesture; the next chains' panels then allow it.
+    BuyThroughPanel("Chain0");
+    BuyThroughPanel("Chain0", 1);
+    std::vector<bool> shown;
+    Listen<EnableRecustomizeButtonsEvent>(
+        [&shown](EnableRecustomizeButtonsEvent& evt) { shown.push_back(evt.enable); });
+    const Image& loading = Get<Image>("Screen/Loading");
+    const Vec2 finger(1000, 1850);
+
+    // Let go after 2 s: the loading image was at the finger from 0.5 s on, and the next hold starts again from 0.
+    Press(finger);
+    Play(0.3);
+    EXPECT_FALSE(loading.Enabled());
+    Play(0.4);
+    EXPECT_TRUE(loading.Enabled());
+    EXPECT_EQ(Vec2(loading.GetTransform().Position()), finger + Vec2(0, 1));
+    Play(1.3);
+    Release();
+    EXPECT_FALSE(loading.Enabled());
+    Press(finger);
+    Play(1.5);
+    Release();
+    EXPECT_THAT(shown, IsEmpty());
+
+    // Taps that are over within one frame begin while the buttons are hidden, so they are not counted either.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::Post(PointerPressed{finger});
+        Input::Post(PointerReleased{finger});
+        Step();
+    }
+    Press(finger);
+    Play(2.4);
+    Release();
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_FALSE(loading.Enabled());
+    Tap(finger);
+    EXPECT_THAT(shown, ElementsAre(true));
+    Tap(finger);
+    EXPECT_THAT(shown, ElementsAre(true, false));
+    EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
 }
 
 TEST_F(RoomScreenTest, TheNextRoomButtonAnswersOncePerFinishedRoom) {
