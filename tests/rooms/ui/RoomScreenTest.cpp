@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "engine/input/Input.h"
 #include "events/records/AdEvents.h"
@@ -342,6 +343,34 @@ TEST_F(RoomScreenTest, TheInsufficientFundsPopupRunsOnlyItsLatestActionAndThatOn
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(play.Enabled());
+}
+
+TEST_F(RoomScreenTest, TheTextAnimatorTypesTagsWholeAndTakesTheTextBackAgain) {
+    LaunchScreen();
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"<u>a</u><sprite name=gold>b",
+         {"<u>", "<u>a</u>", "<u>a</u><sprite name=gold>", "<u>a</u><sprite name=gold>b"}},
+        // No tag of the label's, so its letters are typed one by one.
+        {"<b>!", {"", "<", "<b", "<b>", "<b>!"}},
+    };
+    int seenTexts = 0;
+    for (const auto& [text, beginnings] : cases) {
+        const std::string name = fmt::format("Wait{}", seenTexts++);
+        AddScene(fmt::format("- {{name: {}, components: [Text, TextAnimator: {{textToAnimate: \"{}\", duration: 1}}]}}",
+                             name, text));
+        const Text& label = Get<Text>(name);
+        std::set<std::string> seen;
+        std::vector<size_t> lengths;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            seen.insert(label.GetText());
+            lengths.push_back(label.GetText().size());
+        }
+        EXPECT_EQ(seen, beginnings) << text;
+        // Typed to its end in the first second, and taken back in the next.
+        EXPECT_EQ(*std::ranges::max_element(lengths), std::string_view(text).size()) << text;
+        EXPECT_LT(lengths.back(), std::string_view(text).size()) << text;
+    }
 }
 
 }  // namespace
