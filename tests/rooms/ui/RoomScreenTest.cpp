@@ -158,6 +158,17 @@ TEST_F(RoomScreenTest, AnUnlockPanelNamesTheBlockAndItsPriceAndPingsOnceGoldSuff
     EXPECT_FALSE(Store().GetBool(RoomUpgradePanel::BlockUnlockedKey(0, 10), false));
 }
 
+TEST_F(RoomScreenTest, ABlockNameIsShownInCapitalsWhateverItsAlphabet) {
+    LaunchScreen();
+    const Ref<RoomItemBlock> sign = Block("A", "Sign");
+    for (const auto& [name, shown] : {std::pair("Café crème", "CAFÉ CRÈME"), std::pair("Łódź ÿ", "ŁÓDŹ Ÿ"),
+                                      std::pair("Straße 2", "STRAßE 2"), std::pair("чай ψ", "ЧАЙ Ψ")}) {
+        sign->blockName = name;
+        InitRoomItemPanelEvent::Get(0, sign, false).SendGlobal();
+        EXPECT_EQ(TextOf("Chain0/Unlock/Name"), shown);
+    }
+}
+
 TEST_F(RoomScreenTest, ABlockWithSeveralVariantsIsPaidTwiceAndEarnsItsExperienceOnce) {
     LaunchScreen();
     BuyThroughPanel("Chain0");
