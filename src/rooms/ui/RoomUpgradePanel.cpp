@@ -85,6 +85,12 @@ std::string ToUpperInvariant(std::string_view text) {
     return upper;
 }
 
+/// Keeps `value` within [low, high]. Where the two cross, for a panel too big for the design's screen, a value below
+/// `low` gets `low` and any other `high`.
+float ClampWithin(float value, float low, float high) {
+    return value < low ? low : std::min(value, high);
+}
+
 Vec3 ScreenPointOf(const Vec3& world) {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->WorldToScreenPoint(world) : world;
@@ -173,8 +179,8 @@ void RoomUpgradePanel::SetUnlockPanel() {
     const Vec2 size = panel.Size();
     const Vec2 at = panel.AnchoredPosition();
     panel.SetAnchoredPosition(
-        {std::clamp(at.x, size.x * 0.5F, kDesignWidth - size.x * 0.5F),
-         std::clamp(at.y, size.y * kPanelHeightsFromEdge, kDesignHeight - size.y * kPanelHeightsFromEdge)});
+        {ClampWithin(at.x, size.x * 0.5F, kDesignWidth - size.x * 0.5F),
+         ClampWithin(at.y, size.y * kPanelHeightsFromEdge, kDesignHeight - size.y * kPanelHeightsFromEdge)});
 
     const RuntimeDatabase& database = *RuntimeDatabase::Instance();
     SetSpriteNullSafe(*m_UnlockItemIcon, block.roomItems.empty() || block.roomItems[0].sprites.empty()

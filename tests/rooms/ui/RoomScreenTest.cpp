@@ -169,6 +169,14 @@ TEST_F(RoomScreenTest, ABlockNameIsShownInCapitalsWhateverItsAlphabet) {
     }
 }
 
+TEST_F(RoomScreenTest, AnUnlockPanelTooBigToKeepInsideTheScreenIsStillPlaced) {
+    LaunchScreen();
+    Transform& panel = Node("Screen/Panels/Chain0/Unlock").GetTransform();
+    panel.SetSize({1200, 400});
+    InitRoomItemPanelEvent::Get(0, Block("A", "Sign"), false).SendGlobal();
+    EXPECT_EQ(panel.AnchoredPosition(), Vec2(600, 1200));
+}
+
 TEST_F(RoomScreenTest, ABlockWithSeveralVariantsIsPaidTwiceAndEarnsItsExperienceOnce) {
     LaunchScreen();
     BuyThroughPanel("Chain0");
