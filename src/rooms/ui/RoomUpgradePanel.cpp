@@ -227,7 +227,9 @@ void RoomUpgradePanel::SetPing(bool on) {
     Transform& ping = m_AnimationController->GetTransform();
     if (on) {
         PingSceneEvent::Get(SceneId::Room).SendGlobal();
+        // The end of the last ping must not take this one with it.
         pingCond.Cancel();
+        Tweens::KillAll(ping);
         m_AnimationController->QueuePingStart();
         ping.SetLocalScale(Vec3(kPingScale));
         return;

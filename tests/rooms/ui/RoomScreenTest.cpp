@@ -148,6 +148,17 @@ TEST_F(RoomScreenTest, AnUnlockPanelNamesTheBlockAndItsPriceAndPingsOnceGoldSuff
     Gold().SetValue(150);
     EXPECT_THAT(pings, ElementsAre(SceneManagement::SceneId::Room));
 
+    // Gold that comes back while the last ping shrinks away brings the ping back to stay.
+    const Transform& ping = Node("Screen/Panels/Chain0/Unlock/Ping").GetTransform();
+    EXPECT_FLOAT_EQ(ping.LocalScale().x, 0.2F);
+    Gold().SetValue(99);
+    for (int frame = 0; frame < 300 && ping.LocalScale().x >= 0.2F; ++frame) Step();
+    ASSERT_GT(ping.LocalScale().x, 0);
+    Gold().SetValue(150);
+    Play(1);
+    EXPECT_FLOAT_EQ(ping.LocalScale().x, 0.2F);
+    EXPECT_THAT(pings, ElementsAre(SceneManagement::SceneId::Room, SceneManagement::SceneId::Room));
+
     // Short of gold: the popup is asked for and the board is pinged; the block stays where it was.
     Gold().SetValue(40);
     Panel("Chain0").UnlockPanelButton();
