@@ -255,9 +255,11 @@ void RoomUIManager::UpdateHold() {
         m_LoadingImage->SetEnabled(false);
         dt = 0;
     }
-    if (!Input::WasPressed()) return;
+    // Only presses while the buttons show count. A tap that is over within one frame never reads as held above, yet it
+    // began while they were hidden.
+    if (!Input::WasPressed() || !m_ButtonsEnabled) return;
     ++m_TouchCount;
-    if (m_TouchCount >= 2 && m_ButtonsEnabled) {
+    if (m_TouchCount >= 2) {
         m_TouchCount = 0;
         HideRecustomizeButtons();
         m_ButtonsEnabled = false;

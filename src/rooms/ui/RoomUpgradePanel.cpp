@@ -1,6 +1,7 @@
 #include "rooms/ui/RoomUpgradePanel.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/text/Utf8.h"
 #include "events/records/AdEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/InterfaceEvents.h"
@@ -53,12 +55,40 @@ constexpr float kPickerHintStep = 1.2F;
 constexpr int kPickerHintRepeats = 3;
 constexpr int kBoardPingFrames = 50;
 
-/// Letters beyond ASCII keep their case, whatever the device's language.
-std::string ToUpperInvariant(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+/// The capital of a letter as the invariant culture has it, whatever the device's language, for the Latin, Greek and
+/// Cyrillic letters that a block's name may hold. Anything else stays as it is, and so does a letter whose capital is
+/// more than one letter (ß).
+char32_t ToUpperInvariant(char32_t letter) {
+    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    const bool isOdd = (letter & 1U) != 0;
+    constexpr char32_t kCaseStep = 0x20;
+    if (within(U'a', U'z') || (within(0xE0, 0xFE) && letter != 0xF7)) return letter - kCaseStep;
+    if (within(0x3B1, 0x3C9)) return letter == 0x3C2 ? 0x3A3 : letter - kCaseStep;
+    if (within(0x430, 0x44F)) return letter - kCaseStep;
+    if (within(0x450, 0x45F)) return letter - 0x50;
+    switch (letter) {
+        case 0xB5: return 0x39C;
+        case 0xFF: return 0x178;
+        case 0x131: return U'I';
+        case 0x17F: return U'S';
+        default: break;
     }
-    return text;
+    // Latin Extended-A pairs each capital with the small letter after it.
+    if (within(0x100, 0x12F) || within(0x132, 0x137) || within(0x14A, 0x177)) return isOdd ? letter - 1 : letter;
+    if (within(0x139, 0x148) || within(0x179, 0x17E)) return isOdd ? letter : letter - 1;
+    return letter;
+}
+
+std::string ToUpperInvariant(std::string_view text) {
+    std::string upper;
+    while (!text.empty()) Engine::AppendCharacter(upper, ToUpperInvariant(Engine::TakeCharacter(text)));
+    return upper;
+}
+
+/// Keeps `value` within [low, high]. Where the two cross, for a panel too big for the design's screen, a value below
+/// `low` gets `low` and any other `high`.
+float ClampWithin(float value, float low, float high) {
+    return value < low ? low : std::min(value, high);
 }
 
 Vec3 ScreenPointOf(const Vec3& world) {
@@ -149,8 +179,8 @@ void RoomUpgradePanel::SetUnlockPanel() {
     const Vec2 size = panel.Size();
     const Vec2 at = panel.AnchoredPosition();
     panel.SetAnchoredPosition(
-        {std::clamp(at.x, size.x * 0.5F, kDesignWidth - size.x * 0.5F),
-         std::clamp(at.y, size.y * kPanelHeightsFromEdge, kDesignHeight - size.y * kPanelHeightsFromEdge)});
+        {ClampWithin(at.x, size.x * 0.5F, kDesignWidth - size.x * 0.5F),
+         ClampWithin(at.y, size.y * kPanelHeightsFromEdge, kDesignHeight - size.y * kPanelHeightsFromEdge)});
 
     const RuntimeDatabase& database = *RuntimeDatabase::Instance();
     SetSpriteNullSafe(*m_UnlockItemIcon, block.roomItems.empty() || block.roomItems[0].sprites.empty()
@@ -197,7 +227,9 @@ void RoomUpgradePanel::SetPing(bool on) {
     Transform& ping = m_AnimationController->GetTransform();
     if (on) {
         PingSceneEvent::Get(SceneId::Room).SendGlobal();
+        // The end of the last ping must not take this one with it.
         pingCond.Cancel();
+        Tweens::KillAll(ping);
         m_AnimationController->QueuePingStart();
         ping.SetLocalScale(Vec3(kPingScale));
         return;

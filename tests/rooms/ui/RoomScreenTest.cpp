@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <set>
 
+#include "engine/input/Input.h"
 #include "events/records/AdEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/SceneEvents.h"
@@ -7,6 +9,8 @@
 #include "rooms/ui/RecustomizeButton.h"
 #include "rooms/ui/RoomUIManager.h"
 #include "rooms/ui/RoomUpgradePanel.h"
+#include "shell/navigation/GameScenes.h"
+#include "shell/navigation/SceneTransitionManager.h"
 #include "shell/tutorial/TutorialOverlay.h"
 #include "support/Folders.h"
 
@@ -91,6 +95,16 @@ protected:
         Step(2);
     }
 
+    /// The game's scene manager, which shows the room once all scenes are loaded. The hold gesture works only there.
+    void AddSceneManager() {
+        WriteContent("blueprints/button.yaml", Testing::GameScenes::kButton);
+        WriteContent("data/Ping.yaml", Testing::GameScenes::kPingSkeleton);
+        std::string shared(Testing::GameScenes::kShared);
+        const std::string_view manager = "SceneTransitionManager: {";
+        shared.insert(shared.find(manager) + manager.size(), "m_InitialScene: Room, ");
+        AddScene(shared, "Shared");
+    }
+
     static RoomUpgradePanel& Panel(const std::string& name) { return Get<RoomUpgradePanel>("Screen/Panels/" + name); }
     static bool Shows(const std::string& panel, const char* view = "Unlock") {
         return Node("Screen/Panels/" + panel + "/" + view).ActiveSelf();
@@ -134,6 +148,17 @@ TEST_F(RoomScreenTest, AnUnlockPanelNamesTheBlockAndItsPriceAndPingsOnceGoldSuff
     Gold().SetValue(150);
     EXPECT_THAT(pings, ElementsAre(SceneManagement::SceneId::Room));
 
+    // Gold that comes back while the last ping shrinks away brings the ping back to stay.
+    const Transform& ping = Node("Screen/Panels/Chain0/Unlock/Ping").GetTransform();
+    EXPECT_FLOAT_EQ(ping.LocalScale().x, 0.2F);
+    Gold().SetValue(99);
+    for (int frame = 0; frame < 300 && ping.LocalScale().x >= 0.2F; ++frame) Step();
+    ASSERT_GT(ping.LocalScale().x, 0);
+    Gold().SetValue(150);
+    Play(1);
+    EXPECT_FLOAT_EQ(ping.LocalScale().x, 0.2F);
+    EXPECT_THAT(pings, ElementsAre(SceneManagement::SceneId::Room, SceneManagement::SceneId::Room));
+
     // Short of gold: the popup is asked for and the board is pinged; the block stays where it was.
     Gold().SetValue(40);
     Panel("Chain0").UnlockPanelButton();
@@ -142,6 +167,25 @@ TEST_F(RoomScreenTest, AnUnlockPanelNamesTheBlockAndItsPriceAndPingsOnceGoldSuff
     EXPECT_THAT(m_Unlocks, IsEmpty());
     EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
     EXPECT_FALSE(Store().GetBool(RoomUpgradePanel::BlockUnlockedKey(0, 10), false));
+}
+
+TEST_F(RoomScreenTest, ABlockNameIsShownInCapitalsWhateverItsAlphabet) {
+    LaunchScreen();
+    const Ref<RoomItemBlock> sign = Block("A", "Sign");
+    for (const auto& [name, shown] : {std::pair("Café crème", "CAFÉ CRÈME"), std::pair("Łódź ÿ", "ŁÓDŹ Ÿ"),
+                                      std::pair("Straße 2", "STRAßE 2"), std::pair("чай ψ", "ЧАЙ Ψ")}) {
+        sign->blockName = name;
+        InitRoomItemPanelEvent::Get(0, sign, false).SendGlobal();
+        EXPECT_EQ(TextOf("Chain0/Unlock/Name"), shown);
+    }
+}
+
+TEST_F(RoomScreenTest, AnUnlockPanelTooBigToKeepInsideTheScreenIsStillPlaced) {
+    LaunchScreen();
+    Transform& panel = Node("Screen/Panels/Chain0/Unlock").GetTransform();
+    panel.SetSize({1200, 400});
+    InitRoomItemPanelEvent::Get(0, Block("A", "Sign"), false).SendGlobal();
+    EXPECT_EQ(panel.AnchoredPosition(), Vec2(600, 1200));
 }
 
 TEST_F(RoomScreenTest, ABlockWithSeveralVariantsIsPaidTwiceAndEarnsItsExperienceOnce) {
@@ -249,6 +293,52 @@ TEST_F(RoomScreenTest, ABlockKeepsOneRecustomiseButtonAndThePoolEndsAtTwentyFive
     EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::RecustomizeButtonCount);
 }
 
+TEST_F(RoomScreenTest, AHoldShowsTheRecustomiseButtonsAndTheSecondPressWhileTheyShowPutsThemAway) {
+    AddSceneManager();
+    LaunchScreen();
+    SceneManagement::SceneTransitionManager::Instance()->OnAllScenesLoaded();
+    // The sofa, with its three variants, arms the gesture; the next chains' panels then allow it.
+    BuyThroughPanel("Chain0");
+    BuyThroughPanel("Chain0", 1);
+    std::vector<bool> shown;
+    Listen<EnableRecustomizeButtonsEvent>(
+        [&shown](EnableRecustomizeButtonsEvent& evt) { shown.push_back(evt.enable); });
+    const Image& loading = Get<Image>("Screen/Loading");
+    const Vec2 finger(1000, 1850);
+
+    // Let go after 2 s: the loading image was at the finger from 0.5 s on, and the next hold starts again from 0.
+    Press(finger);
+    Play(0.3);
+    EXPECT_FALSE(loading.Enabled());
+    Play(0.4);
+    EXPECT_TRUE(loading.Enabled());
+    EXPECT_EQ(Vec2(loading.GetTransform().Position()), finger + Vec2(0, 1));
+    Play(1.3);
+    Release();
+    EXPECT_FALSE(loading.Enabled());
+    Press(finger);
+    Play(1.5);
+    Release();
+    EXPECT_THAT(shown, IsEmpty());
+
+    // Taps that are over within one frame begin while the buttons are hidden, so they are not counted either.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::Post(PointerPressed{finger});
+        Input::Post(PointerReleased{finger});
+        Step();
+    }
+    Press(finger);
+    Play(2.4);
+    Release();
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_FALSE(loading.Enabled());
+    Tap(finger);
+    EXPECT_THAT(shown, ElementsAre(true));
+    Tap(finger);
+    EXPECT_THAT(shown, ElementsAre(true, false));
+    EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
+}
+
 TEST_F(RoomScreenTest, TheNextRoomButtonAnswersOncePerFinishedRoom) {
     LaunchScreen();
     Store().SetInt(RoomItemManager::ChainPositionKey(0, 0), 2);
@@ -283,6 +373,34 @@ TEST_F(RoomScreenTest, TheInsufficientFundsPopupRunsOnlyItsLatestActionAndThatOn
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(play.Enabled());
+}
+
+TEST_F(RoomScreenTest, TheTextAnimatorTypesTagsWholeAndTakesTheTextBackAgain) {
+    LaunchScreen();
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"<u>a</u><sprite name=gold>b",
+         {"<u>", "<u>a</u>", "<u>a</u><sprite name=gold>", "<u>a</u><sprite name=gold>b"}},
+        // No tag of the label's, so its letters are typed one by one.
+        {"<b>!", {"", "<", "<b", "<b>", "<b>!"}},
+    };
+    int seenTexts = 0;
+    for (const auto& [text, beginnings] : cases) {
+        const std::string name = fmt::format("Wait{}", seenTexts++);
+        AddScene(fmt::format("- {{name: {}, components: [Text, TextAnimator: {{textToAnimate: \"{}\", duration: 1}}]}}",
+                             name, text));
+        const Text& label = Get<Text>(name);
+        std::set<std::string> seen;
+        std::vector<size_t> lengths;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            seen.insert(label.GetText());
+            lengths.push_back(label.GetText().size());
+        }
+        EXPECT_EQ(seen, beginnings) << text;
+        // Typed to its end in the first second, and taken back in the next.
+        EXPECT_EQ(*std::ranges::max_element(lengths), std::string_view(text).size()) << text;
+        EXPECT_LT(lengths.back(), std::string_view(text).size()) << text;
+    }
 }
 
 }  // namespace
