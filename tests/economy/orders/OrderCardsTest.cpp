@@ -88,6 +88,15 @@ children:
         return orders;
     }
     static Ref<OrderUIElement> CardOf(const std::shared_ptr<Order>& order) { return Cards().GetOrderUIElement(order); }
+    /// Which lines have their marks on, "d" for the line's own and "a" for the whole order's.
+    static std::string Marks(const Ref<OrderUIElement>& card) {
+        std::string marks;
+        for (const char* line : {"L0", "L1", "L2"}) {
+            marks += card->Node().Find(std::string(line) + "/Done")->GetComponent<Image>()->Enabled() ? "d" : "-";
+            marks += card->Node().Find(std::string(line) + "/AllDone")->GetComponent<Image>()->Enabled() ? "a" : "-";
+        }
+        return marks;
+    }
 
     static int TutorialCount() { return SerializationContext::Default().GetInt(OrderCards::kTutorialCountKey, 0); }
     static float HandAlpha() { return Get<Image>("Overlay/Hand").GetColor().a; }
@@ -146,8 +155,27 @@ TEST_F(OrderCardsTest, ACardTakenBackAsItsOrderGoesGrowsInOnceMoreAndShowsTheNex
     Play(kSettled);
     EXPECT_EQ(card->GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(card->IsCompleted());
-    EXPECT_TRUE(card->Node().Find("L0/Done")->GetComponent<Image>()->Enabled());
-    EXPECT_TRUE(card->Node().Find("L0/AllDone")->GetComponent<Image>()->Enabled());
+    EXPECT_EQ(Marks(card), "-a-a-a");
+}
+
+TEST_F(OrderCardsTest, AnOrderThatBecomesReadyShowsTheWholeOrdersMarksAloneUntilTheNextCheck) {
+    const auto order = MakeOrder({"Tea1", "Cake1"});
+    Cards().CreateCard(order);
+    const Ref<OrderUIElement> card = CardOf(order);
+    order->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Tea1"))});
+    Cards().ArrangeCards({}, {order}, false);
+    // A line beyond the order's length keeps what the blueprint gave it.
+    EXPECT_EQ(Marks(card), "da--da");
+
+    order->items[1]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Cake1"))});
+    Cards().ArrangeCards({order}, {}, true);
+    EXPECT_EQ(Marks(card), "-a-a-a");
+    Cards().ArrangeCards({order}, {}, false);
+    EXPECT_EQ(Marks(card), "dada-a");
+
+    order->items[1]->candidateInstances.reset();
+    Cards().ArrangeCards({}, {order}, true);
+    EXPECT_EQ(Marks(card), "da---a") << "leaving the state clears no mark of its own";
 }
 
 TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {

@@ -121,13 +121,17 @@ void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemove
 void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
                               const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) {
     const int frozenAt = m_FrozenOrderElement ? m_FrozenOrderElement->Node().SiblingIndex() : -1;
+    // The lines' marks first, so that a card that has just become ready shows the whole order's marks alone until the
+    // next check.
+    for (const auto* orders : {&ready, &waiting}) {
+        for (const auto& order : *orders) GetOrderUIElement(order)->SetCompletedBackgrounds();
+    }
     int place = 0;
     for (const auto* orders : {&ready, &waiting}) {
         const bool isReady = orders == &ready;
         for (const auto& order : *orders) {
             const Ref<OrderUIElement> card = GetOrderUIElement(order);
             card->SetCompleted(isReady);
-            card->SetCompletedBackgrounds();
             card->Node().SetSiblingIndex(place++);
         }
     }
