@@ -197,6 +197,24 @@ TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {
     EXPECT_EQ(Cards().DeliveryTarget(orders[0], 0), Ref<Transform>(&fading->GetItemIconTransform(0)));
 }
 
+TEST_F(OrderCardsTest, CardsGlideToTheirNewPlacesWhenOtherOrdersAreReadyInTheSameNumber) {
+    const auto tea = MakeOrder({"Tea1"});
+    const auto cake = MakeOrder({"Cake1"});
+    Cards().CreateCard(tea);
+    Cards().CreateCard(cake);
+    Cards().ArrangeCards({tea}, {cake}, true);
+    // Until the strip has come to rest.
+    Play(5 * kSettled);
+    const auto x = [](const std::shared_ptr<Order>& order) {
+        return CardOf(order)->GetTransform().AnchoredPosition().x;
+    };
+    ASSERT_LT(x(tea), x(cake));
+
+    Cards().ArrangeCards({cake}, {tea}, false);
+    Play(kSettled);
+    EXPECT_LT(x(cake), x(tea));
+}
+
 TEST_F(OrderCardsTest, TheSignShowsWhileNoOrderHasACard) {
     EXPECT_TRUE(SignShown());
     const auto order = MakeOrder({"Tea1"});
