@@ -120,7 +120,7 @@ void ExperienceBar::ShowLabel() const {
         m_ExpText->SetText("");
         return;
     }
-    m_ExpText->SetText(fmt::format("{}/{}", std::clamp(m_CurrLevelXp, 0, m_CurrentReqXp), m_CurrentReqXp));
+    m_ExpText->SetText(fmt::format("{}/{}", m_CurrLevelXp, m_CurrentReqXp));
 }
 
 void ExperienceBar::StoreLastSliderValue() {

@@ -39,7 +39,7 @@ public:
 
     void CheckLevelUp();
     void DoLevelUp();
-    /// Tells the level-info popup what the next level-up brings, or the last one at the top of the table.
+    /// Tells the level-info popup what the next level-up brings; at the top of the table, where none comes, nothing.
     void SetLevelInfoPopup() const;
 
     void OnValidate() override;

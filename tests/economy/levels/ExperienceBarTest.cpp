@@ -78,6 +78,22 @@ TEST_F(ExperienceBarTest, FollowsEveryChangeAndRefillsFromEmptyAfterALevelUp) {
     EXPECT_EQ(Experience().Value(), 3 * kStep);
 }
 
+TEST_F(ExperienceBarTest, AGainBeyondTheLevelsOfOneChangeShowsAllThatIsEarnedUntilTheOthersCome) {
+    LaunchWithBar();
+    // Four levels at most rise with one change: level 5 starts at 40 and needs 10 more.
+    Gain(6 * kStep);
+    Play(kFillSeconds);
+    EXPECT_EQ(LevelVariable().Value(), 5);
+    EXPECT_EQ(Label(), "20/10");
+    EXPECT_NEAR(Shown(), 1, kNear);
+
+    Gain(1);
+    Play(kFillSeconds);
+    EXPECT_EQ(LevelVariable().Value(), 7);
+    EXPECT_EQ(Label(), "1/10");
+    EXPECT_NEAR(Shown(), 0.1F, kNear);
+}
+
 TEST_F(ExperienceBarTest, StartsFromTheValueThatItShowedLast) {
     LaunchWithBar();
     Gain(5);

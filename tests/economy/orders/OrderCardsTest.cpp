@@ -88,6 +88,15 @@ children:
         return orders;
     }
     static Ref<OrderUIElement> CardOf(const std::shared_ptr<Order>& order) { return Cards().GetOrderUIElement(order); }
+    /// Which lines have their marks on, "d" for the line's own and "a" for the whole order's.
+    static std::string Marks(const Ref<OrderUIElement>& card) {
+        std::string marks;
+        for (const char* line : {"L0", "L1", "L2"}) {
+            marks += card->Node().Find(std::string(line) + "/Done")->GetComponent<Image>()->Enabled() ? "d" : "-";
+            marks += card->Node().Find(std::string(line) + "/AllDone")->GetComponent<Image>()->Enabled() ? "a" : "-";
+        }
+        return marks;
+    }
 
     static int TutorialCount() { return SerializationContext::Default().GetInt(OrderCards::kTutorialCountKey, 0); }
     static float HandAlpha() { return Get<Image>("Overlay/Hand").GetColor().a; }
@@ -146,8 +155,27 @@ TEST_F(OrderCardsTest, ACardTakenBackAsItsOrderGoesGrowsInOnceMoreAndShowsTheNex
     Play(kSettled);
     EXPECT_EQ(card->GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(card->IsCompleted());
-    EXPECT_TRUE(card->Node().Find("L0/Done")->GetComponent<Image>()->Enabled());
-    EXPECT_TRUE(card->Node().Find("L0/AllDone")->GetComponent<Image>()->Enabled());
+    EXPECT_EQ(Marks(card), "-a-a-a");
+}
+
+TEST_F(OrderCardsTest, AnOrderThatBecomesReadyShowsTheWholeOrdersMarksAloneUntilTheNextCheck) {
+    const auto order = MakeOrder({"Tea1", "Cake1"});
+    Cards().CreateCard(order);
+    const Ref<OrderUIElement> card = CardOf(order);
+    order->items[0]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Tea1"))});
+    Cards().ArrangeCards({}, {order}, false);
+    // A line beyond the order's length keeps what the blueprint gave it.
+    EXPECT_EQ(Marks(card), "da--da");
+
+    order->items[1]->candidateInstances.emplace({std::make_shared<ItemInstance>(Template("Cake1"))});
+    Cards().ArrangeCards({order}, {}, true);
+    EXPECT_EQ(Marks(card), "-a-a-a");
+    Cards().ArrangeCards({order}, {}, false);
+    EXPECT_EQ(Marks(card), "dada-a");
+
+    order->items[1]->candidateInstances.reset();
+    Cards().ArrangeCards({}, {order}, true);
+    EXPECT_EQ(Marks(card), "da---a") << "leaving the state clears no mark of its own";
 }
 
 TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {
@@ -167,6 +195,24 @@ TEST_F(OrderCardsTest, ReadyCardsStandFirstWhileTheFadingOneKeepsItsPlace) {
     EXPECT_FALSE(CardOf(orders[3])->IsCompleted());
     // Its items still fly to it.
     EXPECT_EQ(Cards().DeliveryTarget(orders[0], 0), Ref<Transform>(&fading->GetItemIconTransform(0)));
+}
+
+TEST_F(OrderCardsTest, CardsGlideToTheirNewPlacesWhenOtherOrdersAreReadyInTheSameNumber) {
+    const auto tea = MakeOrder({"Tea1"});
+    const auto cake = MakeOrder({"Cake1"});
+    Cards().CreateCard(tea);
+    Cards().CreateCard(cake);
+    Cards().ArrangeCards({tea}, {cake}, true);
+    // Until the strip has come to rest.
+    Play(5 * kSettled);
+    const auto x = [](const std::shared_ptr<Order>& order) {
+        return CardOf(order)->GetTransform().AnchoredPosition().x;
+    };
+    ASSERT_LT(x(tea), x(cake));
+
+    Cards().ArrangeCards({cake}, {tea}, false);
+    Play(kSettled);
+    EXPECT_LT(x(cake), x(tea));
 }
 
 TEST_F(OrderCardsTest, TheSignShowsWhileNoOrderHasACard) {

@@ -121,17 +121,24 @@ void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemove
 void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
                               const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) {
     const int frozenAt = m_FrozenOrderElement ? m_FrozenOrderElement->Node().SiblingIndex() : -1;
+    const std::vector<Ref<SceneNode>> before = StripCards();
+    // The lines' marks first, so that a card that has just become ready shows the whole order's marks alone until the
+    // next check.
+    for (const auto* orders : {&ready, &waiting}) {
+        for (const auto& order : *orders) GetOrderUIElement(order)->SetCompletedBackgrounds();
+    }
     int place = 0;
     for (const auto* orders : {&ready, &waiting}) {
         const bool isReady = orders == &ready;
         for (const auto& order : *orders) {
             const Ref<OrderUIElement> card = GetOrderUIElement(order);
             card->SetCompleted(isReady);
-            card->SetCompletedBackgrounds();
             card->Node().SetSiblingIndex(place++);
         }
     }
     if (m_FrozenOrderElement) m_FrozenOrderElement->Node().SetSiblingIndex(frozenAt);
+    // The strip glides only when told to, and as many ready orders as before may still be other ones.
+    if (StripCards() != before) RebuildOrderLayout();
     if (readyCountChanged) ScrollToStart();
     m_ReadyOrders = ready;
     if (!ready.empty()) ShowTutorialIfRequired();
@@ -174,6 +181,13 @@ Ref<Transform> OrderCards::DeliveryTarget(const std::shared_ptr<Order>& order, i
                                          ? m_FrozenOrderElement
                                          : GetOrderUIElement(order);
     return &card->GetItemIconTransform(line);
+}
+
+std::vector<Ref<SceneNode>> OrderCards::StripCards() const {
+    std::vector<Ref<SceneNode>> cards;
+    SceneNode& strip = m_OrderUIContainer->Node();
+    for (int i = 0; i < strip.ChildCount(); ++i) cards.emplace_back(&strip.Child(i));
+    return cards;
 }
 
 void OrderCards::ScrollToStart() const {

@@ -58,6 +58,8 @@ private:
 
     std::deque<Ref<OrderUIElement>>& PoolFor(const Order& order);
     void ScrollToStart() const;
+    /// The strip's cards from the left, idle ones too.
+    std::vector<Ref<SceneNode>> StripCards() const;
     void OnTutorialDue();
     void OnOrderFinished(OrderFinishedEvent& evt);
 
