@@ -117,6 +117,11 @@ int InventoryManager::GetCost(int unlocked) const {
 
 void InventoryManager::SetSlotUnlockedStates() {
     const auto open = static_cast<size_t>(m_UnlockedSlotCount);
+    // A locked cell is no slot of the grid, but a touch on it must still be this board's.
+    for (size_t cell = open; cell < m_Slots.size(); ++cell) {
+        m_Slots[cell]->SetIndex(static_cast<int>(cell));
+        m_Slots[cell]->SetEventChannel(m_InvChannel);
+    }
     m_GridManager->SetWidth(m_UnlockedSlotCount);
     m_GridManager->SetSlots({m_Slots.begin(), m_Slots.begin() + static_cast<std::ptrdiff_t>(open)});
     // Switched off rather than hidden, so that a layout keeps each veil on its own cell.

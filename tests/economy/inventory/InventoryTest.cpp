@@ -219,7 +219,10 @@ TEST_F(InventoryTest, ANewPlayerHasTwoOpenCellsAndEachNextCellCostsMoreThanTheLa
     EXPECT_EQ(Veils(), "ooxx");
     EXPECT_EQ(Price(), "10");
     ASSERT_EQ(Store().GetSlots().size(), 2U);
-    EXPECT_EQ(Store().GetSlots()[1]->EventChannel(), Channel::kInventory);
+    for (const int cell : {1, 3}) {
+        EXPECT_EQ(Cell(cell)->EventChannel(), Channel::kInventory) << cell;
+        EXPECT_EQ(Cell(cell)->GetIndex(), cell);
+    }
     EXPECT_EQ(Store().Width(), 2);
 
     std::vector<int> costs;
@@ -309,6 +312,9 @@ TEST_F(InventoryTest, NothingButTakingBackHappensInTheStoreroom) {
     EXPECT_EQ(InCell(0), "Tea 1");
     EXPECT_EQ(InCell(1), "Tea 1");
     EXPECT_EQ(At(0), ".");
+
+    Tap(CellPath(3));
+    EXPECT_EQ(m_Log.Take(LogLevel::Message, "Clicked on locked inventory slot?"), 1);
 }
 
 TEST_F(InventoryTest, TheSecondTapSendsAnItemToTheFirstFreeSlotOfTheBoardWithItsState) {
