@@ -16,6 +16,7 @@
 #include "board/graphics/BoardContentManager.h"
 #include "board/graphics/GraphicLayer.h"
 #include "board/merge/BoardMergeManager.h"
+#include "board/selling/ItemSellManager.h"
 #include "board/sources/RechargeableSource.h"
 #include "engine/content/TypeInfo.h"
 
@@ -28,6 +29,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
+    types.Add<ItemSellManager>();
 }
 
 }  // namespace BoardManagement

@@ -1,5 +1,7 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/inventory/InventoryGateway.h"
+#include "economy/inventory/InventoryManager.h"
 #include "economy/levels/ExperienceBar.h"
 #include "economy/levels/LevelData.h"
 #include "economy/levels/LevelProgressionManager.h"
@@ -18,6 +20,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& types) {
     types.Add<UI::ExperienceBar>();
     types.Add<Orders::Order, Orders::OrderItem, Orders::OrderContainer, Orders::OrderManager>();
     types.Add<Orders::OrderUIElement, Orders::OrderCards>();
+    types.Add<OrrinTemplateProjects::Inventory::InventoryManager, OrrinTemplateProjects::Inventory::InventoryGateway>();
 }
 
 }  // namespace ResourceManagement

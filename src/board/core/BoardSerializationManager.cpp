@@ -79,6 +79,11 @@ void BoardSerializationManager::WriteSlot(Ref<BoardSlot> slot) {
     m_SerializationContext->SetString(KeyOf(slot->GetIndex()), text);
 }
 
+bool BoardSerializationManager::HoldsSavedItem(int index) {
+    // Asked before this board has started, too.
+    return !SerializationContext::Default().GetString(KeyOf(index), "").empty();
+}
+
 const std::string& BoardSerializationManager::KeyOf(int index) {
     if (index < 0) throw std::out_of_range(fmt::format("A slot cannot have the index {}", index));
     for (auto count = m_SlotKeys.size(); count <= static_cast<size_t>(index); ++count) {
