@@ -1,6 +1,8 @@
 #include "rooms/catalogue/Catalogue.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +80,14 @@ std::string UpperInvariant(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return upper;
+}
+
+/// "Coffee Machine" names the node "CoffeeMachine".
+std::string NodeName(std::string_view visibleName) {
+    std::string name;
+    std::ranges::copy_if(visibleName, std::back_inserter(name),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
 }
 
 RuntimeDatabase& Database() {
@@ -201,11 +211,13 @@ void Catalogue::BuildChainRow(Ref<ItemChain> chain, const Templates& items) {
     fitter.SetVerticalFit(FitMode::MinSize);
     fitter.SetHorizontalFit(FitMode::Unconstrained);
     SceneNode& frame = Instantiate(*m_ItemsPanelParentBlueprint, &holder);
+    frame.SetName(NodeName(chain->visibleName));
     holder.GetTransform().SetLocalScale(Vec3(1));
     if (const Ref<Text> name = frame.GetComponentInChildren<Text>(Inactive::Include)) {
         name->SetText(UpperInvariant(chain->visibleName));
     }
     SceneNode& strip = Instantiate(*m_ItemsPanelBlueprint, &frame);
+    strip.SetName("Items");
     for (size_t i = 0; i < items.size(); ++i) {
         const Ref<ItemTemplate>& item = items[i];
         if (!item || item->id == SkippedTemplateId) continue;
@@ -222,6 +234,7 @@ void Catalogue::BuildChainRow(Ref<ItemChain> chain, const Templates& items) {
 
 void Catalogue::BuildPopup() {
     SceneNode& copy = Instantiate(*m_PopUpPanelBlueprint, &Node());
+    copy.SetName("ItemInfo");
     const Ref<UI::CataloguePopup> popup = copy.GetComponent<UI::CataloguePopup>();
     if (!popup) throw std::invalid_argument("m_PopUpPanelBlueprint has no CataloguePopup");
     popup->CollectBoxes();

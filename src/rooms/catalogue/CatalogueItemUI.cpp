@@ -5,6 +5,7 @@
 #include "engine/content/TypeInfo.h"
 #include "events/records/CatalogueEvents.h"
 #include "framework/helpers/RequireFields.h"
+#include "rooms/catalogue/Looks.h"
 
 namespace Catalogue::UI {
 
@@ -33,14 +34,14 @@ void CatalogueItemUI::Set(Ref<BoardManagement::ItemTemplate> item, Ref<Sprite> i
     levelText->SetText(std::to_string(level));
     isHighlighted = highlighted;
     background->SetColor(highlighted ? m_HighlightColor : Color::White());
-    if (rewardImage) rewardImage->SetEnabled(false);
+    if (rewardImage) ShowPart(*rewardImage, *this, false);
     if (rewardButton) rewardButton->SetEnabled(false);
     SetDiscovered(false);
 }
 
 void CatalogueItemUI::SetDiscovered(bool discovered) {
-    itemImage->SetEnabled(discovered);
-    hiddenImage->SetEnabled(!discovered);
+    ShowPart(*itemImage, *this, discovered);
+    ShowPart(*hiddenImage, *this, !discovered);
 }
 
 void CatalogueItemUI::ShowInfo() {

@@ -5,6 +5,7 @@
 #include "engine/content/TypeInfo.h"
 #include "events/bus/GlobalEventManager.h"
 #include "framework/helpers/RequireFields.h"
+#include "rooms/catalogue/Looks.h"
 #include "rooms/core/RoomItemManager.h"
 #include "rooms/core/RoomPreviewSaver.h"
 
@@ -65,21 +66,21 @@ bool RoomCataloguePanelUI::IsUnlocked() const {
 
 void RoomCataloguePanelUI::ShowLoading() {
     m_RoomLoadingText->SetText(LoadingText);
-    m_RoomLoadingText->SetEnabled(true);
-    m_RoomNotActiveText->SetEnabled(false);
-    m_RoomNotActiveImage->SetEnabled(true);
+    ShowPart(*m_RoomLoadingText, *this, true);
+    ShowPart(*m_RoomNotActiveText, *this, false);
+    ShowPart(*m_RoomNotActiveImage, *this, true);
 }
 
 void RoomCataloguePanelUI::ShowLocked() {
-    m_RoomNotActiveImage->SetEnabled(true);
-    m_RoomNotActiveText->SetEnabled(true);
-    m_RoomLoadingText->SetEnabled(false);
+    ShowPart(*m_RoomNotActiveImage, *this, true);
+    ShowPart(*m_RoomNotActiveText, *this, true);
+    ShowPart(*m_RoomLoadingText, *this, false);
 }
 
 void RoomCataloguePanelUI::ShowUnlocked() {
-    m_RoomNotActiveImage->SetEnabled(false);
-    m_RoomNotActiveText->SetEnabled(false);
-    m_RoomLoadingText->SetEnabled(false);
+    ShowPart(*m_RoomNotActiveImage, *this, false);
+    ShowPart(*m_RoomNotActiveText, *this, false);
+    ShowPart(*m_RoomLoadingText, *this, false);
 }
 
 void RoomCataloguePanelUI::OnRoomLoaded(Rooms::RoomLoadedEvent& evt) {
