@@ -154,7 +154,8 @@ void Catalogue::SetUpCatalogue() {
         BuildPopup();
         BuildRoomEntries();
     } catch (const std::exception& error) {
-        // Whatever was built stays, and the discoveries are still heard.
+        // Whatever was built stays on show, and a new install's first discoveries do not wait for rows that will
+        // never be finished.
         m_CatalogueCanvas->SetEnabled(true);
         m_CatalogueReady = true;
         Log::Exception("Couldn't set catalogue!", error);
