@@ -156,6 +156,7 @@ void AutoDrop::TrySpawn() {
         // A listener of the drop may have taken the dropper off the board.
         if (!IsAttached()) return;
     }
+    if (currentCapacity <= 0) return;
     if (!m_ShakeTweener.IsActive()) {
         if (const auto container = Helpers::BoardItemExtensions::ContentContainer(keepAlive)) {
             m_ShakeTweener = ItemContainerExtensions::AnimateShakeRotation(*container, kShakeSeconds, kShakeStrength,
