@@ -148,7 +148,8 @@ void AutoDrop::TrySpawn() {
     if (!IsAttached() || SlotChannel() != Channel::kBoard) return;
     const auto keepAlive = Item();
     const Ref<BoardSlot> own = keepAlive->GetSlot();
-    for (const int cell : Helpers::EuclideanIterator::GetNeighborsWCorners(kBoardWidth, kBoardHeight, own->GetIndex())) {
+    for (const int cell :
+         Helpers::EuclideanIterator::GetNeighborsWCorners(kBoardWidth, kBoardHeight, own->GetIndex())) {
         if (currentCapacity <= 0) return;
         if (cell >= static_cast<int>(slots.size())) continue;
         const Ref<BoardSlot> slot = slots[static_cast<size_t>(cell)];

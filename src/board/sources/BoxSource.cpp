@@ -20,7 +20,8 @@ constexpr int kEnergyPerSpawn = 1;
 void BoxSource::Describe(TypeInfo<BoxSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
-    type.Field("spawnCount", &BoxSource::spawnCount).Add(Shown{"Spawn Count", "The box is gone after this many spawns"});
+    type.Field("spawnCount", &BoxSource::spawnCount)
+        .Add(Shown{"Spawn Count", "The box is gone after this many spawns"});
 }
 
 void BoxSource::OnValidate() const {

@@ -113,8 +113,8 @@ void ChestSource::Deserialize(const JsonValue& object) {
     int state = static_cast<int>(m_CountdownState);
     object.ReadMember("m_CountdownState", state);
     // A state that no chest writes counts as closed, which loses nothing.
-    const bool known = state == static_cast<int>(CountdownState::Started) ||
-                       state == static_cast<int>(CountdownState::Completed);
+    const bool known =
+        state == static_cast<int>(CountdownState::Started) || state == static_cast<int>(CountdownState::Completed);
     m_CountdownState = known ? static_cast<CountdownState>(state) : CountdownState::NotStarted;
     if (const JsonValue* saved = object.Find("Counter")) JsonSerialization::Read(*saved, *m_Counter);
     object.ReadMember("spawnCount", spawnCount);
@@ -155,19 +155,15 @@ void ChestSource::CompleteOpening() {
 void ChestSource::OnGetDescriptionText(GetDescriptionTextEvent& evt) {
     std::string& text = *evt.StringBuilder;
     evt.Consume();
-    switch (m_CountdownState) {
-        case CountdownState::Completed:
-            text += "Tap to create new items!";
-            return;
-        case CountdownState::Started:
-            text += "Chest will open in:\n<sprite name=TIMER> <u>";
-            TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(m_Counter->RemainingTime(), 0), text);
-            text += "</u>";
-            evt.RequiresContinuousUpdate = true;
-            return;
-        case CountdownState::NotStarted:
-            text += IsAtTopLevel() ? "Open to claim items!" : "Merge to get next level or open to claim items!";
-            return;
+    if (m_CountdownState == CountdownState::Completed) {
+        text += "Tap to create new items!";
+    } else if (m_CountdownState == CountdownState::Started) {
+        text += "Chest will open in:\n<sprite name=TIMER> <u>";
+        TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(m_Counter->RemainingTime(), 0), text);
+        text += "</u>";
+        evt.RequiresContinuousUpdate = true;
+    } else {
+        text += IsAtTopLevel() ? "Open to claim items!" : "Merge to get next level or open to claim items!";
     }
 }
 
