@@ -17,6 +17,10 @@
 #include "board/graphics/GraphicLayer.h"
 #include "board/merge/BoardMergeManager.h"
 #include "board/selling/ItemSellManager.h"
+#include "board/sources/AutoDrop.h"
+#include "board/sources/BoxSource.h"
+#include "board/sources/ChestSource.h"
+#include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/RechargeableSource.h"
 #include "engine/content/TypeInfo.h"
 
@@ -28,6 +32,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<IconRenderer, Hidden, Locked, OrderCandidate, Collectable>();
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
+    types.Add<BoxSource, ChestSource, AutoDrop, DeterministicBoxSource>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
     types.Add<ItemSellManager>();
 }

@@ -8,6 +8,7 @@
 
 #include "board/core/BoardSlot.h"
 #include "board/sources/ISuperChargedEffect.h"
+#include "board/sources/SourceSupport.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "events/accessors/Level.h"
@@ -192,9 +193,9 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
     }
     if (!HasEnergy()) {
         // The first tap only selects, and asks for nothing.
-        if (!IsSelected(evt.slot)) return;
+        if (!SourceSupport::IsSelected(evt.slot)) return;
         Log::Message("Not enough energy");
-        const int energy = Var::Get<IntVariable>("Energy")->Value();
+        const int energy = SourceSupport::Energy().Value();
         ResourceManagement::NotEnoughResourceEvent::Get(ResourceType::Energy, ToInt(energyConsumption) - energy)
             .SendGlobal();
         return;
@@ -215,16 +216,8 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
 }
 
 bool RechargeableSource::HasEnergy() const {
-    const int64_t deadline = Var::Get<LongVariable>("InfiniteEnergyDeadline")->Value();
-    if (TimeManagement::TimeManager::GetTime() < deadline) return true;
-    return !(energyConsumption > static_cast<float>(Var::Get<IntVariable>("Energy")->Value()));
-}
-
-bool RechargeableSource::IsSelected(Ref<BoardSlot> slot) const {
-    const auto check = CheckSelectedEvent::Get(slot);
-    check->isSelected = false;
-    check.SendGlobal(SlotChannel());
-    return check->isSelected;
+    if (SourceSupport::HasInfiniteEnergy()) return true;
+    return !(energyConsumption > static_cast<float>(SourceSupport::Energy().Value()));
 }
 
 void RechargeableSource::CheckRecharge() {

@@ -65,8 +65,6 @@ private:
     void OnClick(ClickEvent& evt);
     /// Whether the player can pay for a spawn, or need not.
     bool HasEnergy() const;
-    /// Whether a tap on this slot spawns rather than selects.
-    bool IsSelected(Ref<BoardSlot> slot) const;
     void CheckRecharge();
     /// Restarts the countdown with this much of it left.
     void RestartCountdown(int64_t remaining, bool showGraphic);

@@ -29,7 +29,7 @@ protected:
     }
 
     void SetUp() override {
-        AddBoard(3, 3, R"(
+        AddBoard(m_BoardWidth, m_BoardHeight, R"(
     - name: Content
       rect: {anchor: fill}
       components:
@@ -52,6 +52,10 @@ protected:
         (prototype->AddComponent<Components>(), ...);
         return ItemManager::CreateItem(Slot(slot), prototype);
     }
+
+    /// A test that needs a larger board sets these in its constructor.
+    int m_BoardWidth = 3;
+    int m_BoardHeight = 3;
 
     static BoardContentManager& Content() { return Get<BoardContentManager>("Screen/Content"); }
     static std::shared_ptr<ItemContainer> ContainerOf(const std::shared_ptr<ItemInstance>& item) {

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "board/BoardTest.h"
+#include "board/sources/AutoDrop.h"
+#include "board/sources/ChestSource.h"
+#include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/RechargeableSource.h"
 #include "items/components/ChainMember.h"
 
@@ -64,6 +67,40 @@ TEST_F(BoardShippedSourcesTest, TwoPartsComeFirstAndEachLevelMakesMoreAndBetterO
             }
         }
     }
+}
+
+TEST_F(BoardShippedSourcesTest, ChurnsDropMoreDairySoonerAndChestsAndBoxesGiveWhatTheKitchensNeed) {
+    constexpr int kDairy = 7;
+    int capacity = 0;
+    float cooldown = 1e9F;
+    for (const std::string name : {"MilkPail", "MilkChurn", "DairyCooler"}) {
+        SCOPED_TRACE(name);
+        const auto churn = Resources::Load<ItemTemplate>("Items/MilkChurn/" + name)->GetComponent<AutoDrop>();
+        ASSERT_TRUE(churn);
+        EXPECT_GT(churn->capacity, capacity);
+        EXPECT_LT(churn->cooldownTime, cooldown);
+        capacity = churn->capacity;
+        cooldown = churn->cooldownTime;
+        for (const WeightedItem& entry : churn->items) EXPECT_EQ(entry.item->Template()->Chain()->id, kDairy);
+    }
+
+    for (const std::string name : {"WoodenChest", "TreasureChest"}) {
+        SCOPED_TRACE(name);
+        const auto chest = Resources::Load<ItemTemplate>("Items/Chest/" + name)->GetComponent<ChestSource>();
+        ASSERT_TRUE(chest);
+        for (const WeightedItem& entry : chest->items) {
+            const Ref<ItemTemplate> drop = entry.item->Template();
+            const bool part = drop->Chain()->id >= 20 && drop->Chain()->id < 30 && !drop->IsSource();
+            EXPECT_TRUE(part || drop->HasComponent<ICollectable>()) << drop->visibleName;
+            EXPECT_FALSE(entry.item->IsLockedOrHidden()) << drop->visibleName;
+        }
+    }
+
+    const auto hamper =
+        Resources::Load<ItemTemplate>("Items/SupplyBox/SupplyHamper")->GetComponent<DeterministicBoxSource>();
+    ASSERT_TRUE(hamper);
+    ASSERT_FALSE(hamper->items.empty());
+    EXPECT_TRUE(hamper->items.back()->Template()->GetComponent<AutoDrop>()) << "it turns into a churn";
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "board/sources/SourceSupport.h"
+
+#include "board/core/BoardSlot.h"
+#include "events/accessors/Level.h"
+#include "events/records/DragEvents.h"
+#include "framework/variables/Variable.h"
+#include "items/instance/ItemInstance.h"
+#include "items/instance/ItemManager.h"
+#include "shell/analytics/Analytics.h"
+#include "shell/time/TimeManager.h"
+
+namespace BoardManagement::inline Components {
+
+bool SourceSupport::HasInfiniteEnergy() {
+    const int64_t deadline = Var::Get<LongVariable>("InfiniteEnergyDeadline")->Value();
+    return TimeManagement::TimeManager::GetTime() < deadline;
+}
+
+IntVariable& SourceSupport::Energy() {
+    return *Var::Get<IntVariable>("Energy");
+}
+
+bool SourceSupport::IsSelected(Ref<BoardSlot> slot) {
+    const auto check = CheckSelectedEvent::Get(slot);
+    check->isSelected = false;
+    check.SendGlobal(slot->EventChannel());
+    return check->isSelected;
+}
+
+void SourceSupport::UseUp(const std::shared_ptr<ItemInstance>& item) {
+    Kestrune::Analytics::Event("chest_used_event", LevelProgression::Level::Current());
+    ItemManager::DestroyItem(item);
+}
+
+}  // namespace BoardManagement::inline Components
