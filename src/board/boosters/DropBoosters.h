@@ -58,9 +58,7 @@ private:
 /// empty or is used up. It is saved by its tag, so a restart and every copy of the item keep it.
 class SuperChargedEffect final : public ItemComponent, public ISuperChargedEffect {
 public:
-    std::string_view GetTypeName() const override {
-        return "BoardManagement.Components.SuperChargedEffect, GameLogic";
-    }
+    std::string_view GetTypeName() const override { return "BoardManagement.Components.SuperChargedEffect, GameLogic"; }
 };
 
 }  // namespace BoardManagement::inline Components

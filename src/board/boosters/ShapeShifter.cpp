@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "board/core/BoardSlot.h"
-#include "events/bus/GlobalEventManager.h"
 #include "engine/content/TypeInfo.h"
+#include "events/bus/GlobalEventManager.h"
 #include "framework/steps/Conditional.h"
 #include "items/instance/ItemManager.h"
 #include "items/templates/DesignerMarks.h"

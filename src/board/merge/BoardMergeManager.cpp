@@ -69,8 +69,8 @@ const std::vector<Ref<BoardSlot>>& MainBoardSlots(const Pooled<RequestSlotsEvent
 
 /// An item that an order waits for is never suggested for merging away, and a bubbled one cannot be merged.
 bool CanBeHinted(const ItemInstance& item) {
-    return !item.IsHidden() && !item.HasComponent<OrderCandidate>() && !item.HasComponent<Bubble>() && item.Template() &&
-           !item.Template()->isMaxLevel;
+    return !item.IsHidden() && !item.HasComponent<OrderCandidate>() && !item.HasComponent<Bubble>() &&
+           item.Template() && !item.Template()->isMaxLevel;
 }
 
 /// The levels of merge result that bubble, by the level of the checkpoint order's item: from `lowest` up to, but

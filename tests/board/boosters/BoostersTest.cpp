@@ -31,8 +31,8 @@ struct BoxTag final : ItemComponent {
 class BoostersTest : public SourcesTest {
 protected:
     BoostersTest() : SourcesTest([](TypeRegistry& types) { types.Add<BoxTag>(); }) {
-        WriteContent("data/Items/Copy.yaml", Chain("Copy", 6, "Duplicator: {MaxLevel: 2, CanDuplicateSources: false}",
-                                                   "Duplicator: {}"));
+        WriteContent("data/Items/Copy.yaml",
+                     Chain("Copy", 6, "Duplicator: {MaxLevel: 2, CanDuplicateSources: false}", "Duplicator: {}"));
         WriteContent("data/Items/Charge.yaml", Chain("Charge", 16, "SuperCharger"));
         WriteContent("data/Items/Boost.yaml", Chain("Boost", 17, "EnergyBoost: {Minutes: 5}"));
         WriteContent("data/Items/Skip.yaml", Chain("Skip", 18, "TimeSkipper: {Minutes: 30}"));
@@ -173,7 +173,7 @@ TEST_F(BoostersTest, AnEnergyBoostActsOnTheSecondTapOfAFreeItemOnly) {
     m_Selected = 3;
     // Covered, locked, or with a tap that something has refused, it ignores the tap even while selected.
     for (const int covering : {0, 1, 2}) {
-        const auto boost = covering == 0 ? PlaceWith<Hidden>("Boost1", 3)
+        const auto boost = covering == 0   ? PlaceWith<Hidden>("Boost1", 3)
                            : covering == 1 ? PlaceWith<Locked>("Boost1", 3)
                                            : Place("Boost1", 3);
         const auto tap = ClickEvent::Get(Slot(3));
@@ -211,7 +211,7 @@ TEST_F(BoostersTest, ATimeSkipperMovesTheGameClockAtTheFirstTapAndARechargingSou
 TEST_F(BoostersTest, ATimeSkipperIgnoresCoveredRefusedAndInventoryTaps) {
     const int64_t before = GameTime().Value();
     for (const int kind : {0, 1, 2, 3}) {
-        const auto skipper = kind == 0 ? PlaceWith<Hidden>("Skip1", 3)
+        const auto skipper = kind == 0   ? PlaceWith<Hidden>("Skip1", 3)
                              : kind == 1 ? PlaceWith<Locked>("Skip1", 3)
                                          : Place("Skip1", 3);
         const auto tap = ClickEvent::Get(Slot(3));
