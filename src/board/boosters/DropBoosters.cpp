@@ -70,7 +70,8 @@ void Duplicator::Apply(const std::shared_ptr<ItemInstance>& target, SpecialDropE
     const Ref<BoardSlot> origin = evt.ToSlot;
     ItemManager::DestroyItem(Item());
 
-    const auto request = RequestEmptySlotEvent::Get(origin).SendGlobal(Channel::kBoard);
+    // The copy stays on the target's board.
+    const auto request = RequestEmptySlotEvent::Get(origin).SendGlobal(origin->EventChannel());
     if (request->result != EventResult::Success || !request->emptySlot) {
         Log::Exception(std::runtime_error("Duplicator could not find empty slot."));
         return;

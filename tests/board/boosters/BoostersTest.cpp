@@ -121,6 +121,18 @@ TEST_F(BoostersTest, ADuplicatorCopiesASourceWithItsStateNextToItAndIsUsedUp) {
     EXPECT_EQ(copy->Counter().RemainingTime(), 42'000);
 }
 
+TEST_F(BoostersTest, ADuplicatorThatIsAnsweredNoFreeSlotIsUsedUpAndSaysSo) {
+    Listen<RequestEmptySlotEvent>([](auto& evt) { evt.Consume(); }, Priority::Critical, Channel::kBoard);
+    Place("Tea1", 4);
+    Place("Copy2", 0);
+    EXPECT_TRUE(Drop(0, 4));
+    EXPECT_EQ(At(0), ".");
+    int items = 0;
+    for (int slot = 0; slot < 9; ++slot) items += Slot(slot)->HasItem() ? 1 : 0;
+    EXPECT_EQ(items, 1);
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Duplicator could not find empty slot."), 1);
+}
+
 TEST_F(BoostersTest, ACopyOfABubbledItemIsAnOrdinaryOne) {
     Place("Tea1", 4)->AddComponent<Bubble>();
     Place("Copy2", 0);
