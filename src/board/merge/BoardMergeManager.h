@@ -17,9 +17,9 @@
 namespace BoardManagement {
 
 /// Carries out every merge that the items have agreed to: the two become one item of the next level of their chain,
-/// the merge is counted, and a high-level merge brings a reward item. Between merges it watches the main board: a
-/// frame after each change it reports whether the board is free, full or locked, and it makes two items that could
-/// merge pulse, under the first-merge hint until the player's first merge.
+/// the merge is counted, and a merge may leave a bubbled copy of its result or bring a reward item. Between merges it
+/// watches the main board: a frame after each change it reports whether the board is free, full or locked, and it makes
+/// two items that could merge pulse, under the first-merge hint until the player's first merge.
 class BoardMergeManager final : public SingletonBehaviourOf<BoardMergeManager> {
 public:
     static void Describe(TypeInfo<BoardMergeManager>& type);
