@@ -1,5 +1,9 @@
 #include "board/BoardTypes.h"
 
+#include "board/boosters/DropBoosters.h"
+#include "board/boosters/ShapeShifter.h"
+#include "board/boosters/TapBoosters.h"
+#include "board/components/Bubble.h"
 #include "board/components/Collectable.h"
 #include "board/components/Hidden.h"
 #include "board/components/IconRenderer.h"
@@ -33,6 +37,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardSelectionManager, BoardDragManager, BoardSerializationManager, BoardMergeManager>();
     types.Add<RechargeableSource>();
     types.Add<BoxSource, ChestSource, AutoDrop, DeterministicBoxSource>();
+    types.Add<Duplicator, SuperCharger, SuperChargedEffect, EnergyBoost, TimeSkipper, ShapeShifter, Bubble>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
     types.Add<ItemSellManager>();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/components/Bubble.h"
 #include "board/core/BoardSlot.h"
 #include "board/helpers/IOrderQueue.h"
 #include "board/sources/RechargeableSource.h"
@@ -46,7 +47,8 @@ int BoardStatusChecker::ChainMaxLevelMergeWith(Ref<ItemTemplate> item, int quant
     uint64_t sum = 0;
     for (const Ref<BoardSlot>& slot : slots) {
         const auto onBoard = slot->GetItem();
-        const auto member = onBoard && !onBoard->IsHidden() ? onBoard->GetComponent<ChainMember>() : nullptr;
+        const bool counts = onBoard && !onBoard->IsHidden() && !onBoard->HasComponent<Bubble>();
+        const auto member = counts ? onBoard->GetComponent<ChainMember>() : nullptr;
         if (member && member->chain && member->chain->id == asked->chain->id) sum += uint64_t{1} << member->level;
     }
     if (sum == 0) return -1;

@@ -12,7 +12,7 @@ public:
     /// The last kind of the checkpoint order above `kBubbleAboveLevel`, which merges of its chain bubble for.
     static bool CheckCheckpointOrderForBubbleItem(Ref<ItemTemplate>& item);
     /// The level that merging the whole chain on the board newly reaches with `quantity` more of the item; 0 when
-    /// none, -1 when the chain is not on the board.
+    /// none, -1 when the chain is not on the board. Hidden and bubbled items cannot be merged, and do not count.
     static int ChainMaxLevelMergeWith(Ref<ItemTemplate> item, int quantity);
     /// How many lines of the next `checkCount` designed orders ask for the item, whatever their counts.
     static int GetRequestCountOfItemInNextOrders(Ref<ItemTemplate> item, int checkCount);

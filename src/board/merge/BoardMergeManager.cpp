@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/components/Bubble.h"
 #include "board/components/IconRenderer.h"
 #include "board/components/OrderCandidate.h"
 #include "board/core/Board.h"
 #include "board/graphics/GraphicLayer.h"
 #include "board/graphics/ItemContainerExtensions.h"
+#include "board/helpers/BoardStatusChecker.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "events/accessors/Level.h"
 #include "events/records/AdEvents.h"
+#include "events/settings/GlobalSettings.h"
 #include "framework/helpers/RequireFields.h"
 #include "framework/steps/Conditional.h"
 #include "items/database/RuntimeDatabase.h"
@@ -64,10 +67,28 @@ const std::vector<Ref<BoardSlot>>& MainBoardSlots(const Pooled<RequestSlotsEvent
     return request->result == EventResult::Success && request->slots ? *request->slots : none;
 }
 
-/// An item that an order waits for is never suggested for merging away. Bubbled items are left out as well, once the
-/// board has them.
+/// An item that an order waits for is never suggested for merging away, and a bubbled one cannot be merged.
 bool CanBeHinted(const ItemInstance& item) {
-    return !item.IsHidden() && !item.HasComponent<OrderCandidate>() && item.Template() && !item.Template()->isMaxLevel;
+    return !item.IsHidden() && !item.HasComponent<OrderCandidate>() && !item.HasComponent<Bubble>() &&
+           item.Template() && !item.Template()->isMaxLevel;
+}
+
+/// The levels of merge result that bubble, by the level of the checkpoint order's item: from `lowest` up to, but
+/// not including, `ceiling`.
+struct BubbleWindow {
+    int itemLevel;
+    int lowest;
+    int ceiling;
+};
+constexpr std::array kBubbleWindows = {BubbleWindow{7, 5, 7},  BubbleWindow{8, 6, 8},  BubbleWindow{9, 6, 8},
+                                       BubbleWindow{10, 7, 9}, BubbleWindow{11, 7, 9}, BubbleWindow{12, 7, 9},
+                                       BubbleWindow{13, 7, 9}};
+/// Out of reach of every chain.
+constexpr BubbleWindow kNoBubbles{0, 100, 102};
+
+const BubbleWindow& WindowFor(int itemLevel) {
+    const auto row = std::ranges::find(kBubbleWindows, itemLevel, &BubbleWindow::itemLevel);
+    return row != kBubbleWindows.end() ? *row : kNoBubbles;
 }
 
 }  // namespace
@@ -131,8 +152,8 @@ void BoardMergeManager::OnMerge(MergeEvent& evt) {
     CountMerge();
     ItemManager::DestroyItem(source);
     ItemManager::DestroyItem(target);
-    ItemManager::CreateItem(evt.targetSlot, next);
-    GiveBonus(*merged, evt.targetSlot);
+    const auto result = ItemManager::CreateItem(evt.targetSlot, next);
+    GiveBonus(*merged, evt.sourceSlot, evt.targetSlot, result);
     evt.level = merged->level;
 
     SendGlobal(evt, Channel::kGame);
@@ -148,11 +169,41 @@ void BoardMergeManager::CountMerge() const {
     Analytics::Event(fmt::format("merge_milestone_{}", count), Level::Current());
 }
 
-void BoardMergeManager::GiveBonus(const ChainMember& merged, Ref<BoardSlot> target) const {
-    // A bubbled copy of the result on the source slot will come first, and stand in for the reward, once the board
-    // has bubbles.
+bool BoardMergeManager::CurrentCheckpointBubbleBlowed() const {
+    return m_SerializationContext->GetBool(Bubble::kBubbleBlowedKey, false);
+}
+
+int BoardMergeManager::LevelCheckIndex() const {
+    return WindowFor(m_BubbleableItemLevel).lowest;
+}
+
+int BoardMergeManager::BubbleLevelCeiling() const {
+    return WindowFor(m_BubbleableItemLevel).ceiling;
+}
+
+void BoardMergeManager::GiveBonus(const ChainMember& merged, Ref<BoardSlot> source, Ref<BoardSlot> target,
+                                  const std::shared_ptr<ItemInstance>& result) {
+    if (EarnsBubble(merged) && result && !result->IsDestroyed()) return GiveBubble(source, result);
     const bool isHighLevel = merged.level > kRewardAboveLevel && Level::Current() > kRewardAboveLevel;
     if (isHighLevel && merged.chain && merged.chain->givesExperience) GiveHighLevelReward(target);
+}
+
+bool BoardMergeManager::EarnsBubble(const ChainMember& merged) {
+    Ref<ItemTemplate> asked;
+    if (Helpers::BoardStatusChecker::CheckCheckpointOrderForBubbleItem(asked)) {
+        const Ref<ItemChain> chain = asked->Chain();
+        m_BubbleableItemChainId = chain ? chain->id : 0;
+        m_BubbleableItemLevel = asked->Level();
+    }
+    const int resultLevel = merged.level + 1;
+    return merged.chain && merged.chain->id == m_BubbleableItemChainId && resultLevel >= LevelCheckIndex() &&
+           !CurrentCheckpointBubbleBlowed() && resultLevel < BubbleLevelCeiling() &&
+           GlobalSettings::Get().EnableBubble() >= 1;
+}
+
+void BoardMergeManager::GiveBubble(Ref<BoardSlot> source, const std::shared_ptr<ItemInstance>& result) const {
+    const auto copy = ItemManager::CreateItem(source, result, true, true);
+    if (!copy->IsDestroyed()) copy->AddComponent<Bubble>();
 }
 
 void BoardMergeManager::GiveHighLevelReward(Ref<BoardSlot> target) const {

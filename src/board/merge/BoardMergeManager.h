@@ -17,9 +17,9 @@
 namespace BoardManagement {
 
 /// Carries out every merge that the items have agreed to: the two become one item of the next level of their chain,
-/// the merge is counted, and a high-level merge brings a reward item. Between merges it watches the main board: a
-/// frame after each change it reports whether the board is free, full or locked, and it makes two items that could
-/// merge pulse, under the first-merge hint until the player's first merge.
+/// the merge is counted, and a merge may leave a bubbled copy of its result or bring a reward item. Between merges it
+/// watches the main board: a frame after each change it reports whether the board is free, full or locked, and it makes
+/// two items that could merge pulse, under the first-merge hint until the player's first merge.
 class BoardMergeManager final : public SingletonBehaviourOf<BoardMergeManager> {
 public:
     static void Describe(TypeInfo<BoardMergeManager>& type);
@@ -31,6 +31,13 @@ public:
     int AllTimeMergeCount() const;
     /// How often the first-merge hint has been shown.
     int MergeTutorialCount() const;
+    /// Whether the player has popped the last bubble, which holds off new ones.
+    bool CurrentCheckpointBubbleBlowed() const;
+    /// The lowest level of merge result, inclusive, that a merge of the checkpoint item's chain bubbles.
+    int LevelCheckIndex() const;
+    /// The level of merge result, exclusive, from which on no merge bubbles.
+    int BubbleLevelCeiling() const;
+
     /// 0 without a teapot of the top level on the main board, 1 with one and 2 with more.
     int CheckTeapotStatus() const;
 
@@ -52,8 +59,13 @@ private:
 
     void OnMerge(MergeEvent& evt);
     void CountMerge() const;
-    /// The merged items' chain and level decide it. Nothing is given on a full board.
-    void GiveBonus(const ChainMember& merged, Ref<BoardSlot> target) const;
+    /// The merged items' chain and level decide it: a bubbled copy of the result on the source slot, or else a reward
+    /// for a high-level merge. Nothing is given on a full board.
+    void GiveBonus(const ChainMember& merged, Ref<BoardSlot> source, Ref<BoardSlot> target,
+                   const std::shared_ptr<ItemInstance>& result);
+    /// Whether a merge of that chain to that level is bubbled, by the checkpoint order's item.
+    bool EarnsBubble(const ChainMember& merged);
+    void GiveBubble(Ref<BoardSlot> source, const std::shared_ptr<ItemInstance>& result) const;
     void GiveHighLevelReward(Ref<BoardSlot> target) const;
 
     void OnBoardInitialized(BoardInitializedEvent& evt);
@@ -78,6 +90,9 @@ private:
 
     Ref<ItemTemplate> m_HighLevelRewardItem;
     int m_EventChannel = Channel::kBoard;
+    /// The chain and level of the item that the checkpoint order last asked for; 0 until a merge has looked.
+    int m_BubbleableItemChainId = 0;
+    int m_BubbleableItemLevel = 0;
     SerializationContext* m_SerializationContext = nullptr;
 
     Pair m_CurrentMergeablePair;

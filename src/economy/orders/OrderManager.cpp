@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "board/components/Bubble.h"
 #include "board/components/OrderCandidate.h"
 #include "board/core/Board.h"
 #include "board/graphics/ItemContainerExtensions.h"
@@ -355,7 +356,8 @@ std::vector<std::shared_ptr<ItemInstance>> OrderManager::BoardItems() const {
 bool OrderManager::IsItemSuitableForOrderItem(const ItemInstance& item, const OrderItem& orderItem) {
     const Ref<ItemTemplate> wanted = orderItem.itemTemplate;
     const Ref<ItemTemplate> own = item.Template();
-    return wanted && own && own->id == wanted->id && item.IsNotLockedAndNotHidden() && !IsSent(item);
+    return wanted && own && own->id == wanted->id && item.IsNotLockedAndNotHidden() &&
+           !item.HasComponent<BoardManagement::Bubble>() && !IsSent(item);
 }
 
 void OrderManager::CheckOrdersForCompletion() {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Bubble.h"
 #include "board/merge/BoardMergeManager.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Material.h"
@@ -59,12 +60,16 @@ protected:
     static BoardMergeManager& Manager() { return Get<BoardMergeManager>("Merges"); }
     static SerializationContext& Save() { return SerializationContext::Default(); }
 
-    /// Names with marks: "Tea1!" is locked and "Tea1?" hidden.
+    /// Names with marks: "Tea1!" is locked, "Tea1?" hidden and "Tea1*" bubbled.
     static std::shared_ptr<ItemInstance> PlaceMarked(std::string_view what, int slot) {
-        const auto prototype = ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find_first_of("!?"))));
+        const auto prototype =
+            ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find_first_of("!?*"))));
         if (what.ends_with('!')) prototype->AddComponent<Latch>();
         if (what.ends_with('?')) prototype->AddComponent<Veil>();
-        return ItemManager::CreateItem(Slot(slot), prototype);
+        const auto item = ItemManager::CreateItem(Slot(slot), prototype);
+        // No record holds a bubble, so it goes onto the live item, as the merge manager puts it there.
+        if (what.ends_with('*')) item->AddComponent<BoardManagement::Bubble>();
+        return item;
     }
 
     /// From the last slot backwards.
@@ -120,6 +125,7 @@ TEST_F(BoardMergeHintTest, ThePairOfTheBestKindIsHintedWhereverItStands) {
         {{"Tea1", "Sack1", "Tea1", "Sack1"}, "Sack 1 + Sack 1"},
         {{"Tea3", "Tea3"}, "none"},
         {{"Tea1?", "Tea1?", "Tea1", "Tea2?"}, "none"},
+        {{"Tea1*", "Tea1", "Tea2*", "Tea2*"}, "none"},
     };
     for (const auto& [items, hinted] : cases) {
         ClearBoard();
@@ -127,6 +133,8 @@ TEST_F(BoardMergeHintTest, ThePairOfTheBestKindIsHintedWhereverItStands) {
         Step(2);
         EXPECT_EQ(Hinted(), hinted) << fmt::format("{}", fmt::join(items, " "));
     }
+    // This board draws no items, so it has no layer for a bubble.
+    m_Log.Take(LogLevel::Exception, "Create bubble layer not successful");
 }
 
 TEST_F(BoardMergeHintTest, AnItemThatComesKeepsALockedOrCollectiblePairInViewButNotAPlainOne) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "board/components/Bubble.h"
 #include "board/components/OrderCandidate.h"
 #include "board/sources/Source.h"
 #include "economy/orders/OrderManager.h"
@@ -364,10 +365,12 @@ TEST_F(OrderManagerTest, TellsTheDesignedOrdersStillToCome) {
 TEST_F(OrderManagerTest, MarksEveryFreeItemOfTheKindWhileThereAreEnough) {
     Design({"{rewardGold: 1, items: [{template: Items/Tea/Tea2, count: 2}]}", Designed(2, "Cake1")});
     Start();
+    // The queue looks again as each later item comes, as it does after the merge that brings a bubble.
+    Place("Tea2", 5)->AddComponent<BoardManagement::Bubble>();
     Place("Tea2", 0);
     PlaceWith<Latch>("Tea2", 1);
     PlaceWith<Veil>("Tea2", 2);
-    EXPECT_THAT(Ready(), IsEmpty()) << "a locked or hidden item does not count";
+    EXPECT_THAT(Ready(), IsEmpty()) << "a locked, hidden or bubbled item does not count";
     EXPECT_FALSE(Slot(0)->GetItem()->HasComponent<OrderCandidate>());
 
     Place("Tea2", 3);
