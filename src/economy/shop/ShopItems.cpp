@@ -112,8 +112,11 @@ void TemplateShopItem::Deliver(Action onSuccess) {
     Analytics::SetParam("item_name", m_ItemTemplate->visibleName);
     Analytics::Event("purchased_item", LevelProgression::Level::Current());
 
+    using SceneManagement::SceneTransitionManager;
     const Ref<Transform> button =
-        SceneManagement::SceneTransitionManager::Instance()->GetSceneButtonTransform(SceneManagement::SceneId::Board);
+        SceneTransitionManager::HasInstance()
+            ? SceneTransitionManager::Instance()->GetSceneButtonTransform(SceneManagement::SceneId::Board)
+            : nullptr;
     const Vec3 to = button ? button->Position() : Vec3(0);
     const Vec3 from = m_UITransform ? m_UITransform->Position() : to;
     ItemAnimator::MoveItemFromTo(Icon(), from, to, std::move(onSuccess));
