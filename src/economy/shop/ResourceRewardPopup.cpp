@@ -54,7 +54,11 @@ Ref<SceneNode> ResourceRewardPopup::SetValues() {
     rewardedButton->OnSuccess().RemoveAllListeners();
     claimButton->OnClick().RemoveAllListeners();
 
-    rewardedButton->Enable({this, [this] { claimButton->SetInteractable(false); }}, Cased(item.Name(), &::tolower));
+    // The ad may have answered within the press already.
+    const auto whileTheAdRuns = [this] {
+        if (rewardedButton->AwaitsAnswer()) claimButton->SetInteractable(false);
+    };
+    rewardedButton->Enable({this, whileTheAdRuns}, Cased(item.Name(), &::tolower));
     rewardedButton->OnSuccess().AddListener(Bind<&ResourceRewardPopup::OnAdWatched>(this));
     claimButton->OnClick().AddListener(Bind<&ResourceRewardPopup::OnClaimButton>(this));
     claimButton->SetInteractable(true);

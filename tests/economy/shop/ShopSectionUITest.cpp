@@ -6,6 +6,7 @@
 #include "economy/shop/ShopSectionUI.h"
 #include "economy/shop/ShopTest.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/layout/ContentSizeFitter.h"
 #include "engine/text/Text.h"
 #include "events/accessors/Level.h"
 #include "events/records/SceneEvents.h"
@@ -226,6 +227,70 @@ TEST_F(ShopSectionUITest, ASaleSwitchedOffRemembersTheDay) {
     SerializationContext::Default().SetInt("day_and_month", 3);
     Node("Screen/Cards").SetActive(false);
     EXPECT_EQ(SerializationContext::Default().GetInt("day_and_month"), 16);
+}
+
+}  // namespace
+}  // namespace Shop
+
+namespace Shop {
+namespace {
+
+/// A list 1000 high of ten entries 500 high, each with a body and a size fitter, that culls what scrolls far away.
+class ScrollCullingTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        AddScene(R"(
+- name: Screen
+  components: [Canvas]
+  children:
+    - name: List
+      rect: {size: [400, 1000]}
+      components: [ScrollView: {content: ./Content, inertia: false}, ScrollRectDisabler]
+      children:
+        - name: Content
+          rect: {anchor: fill-top, pivot: [0.5, 1]}
+          components:
+            - VerticalLayoutGroup: {controlChildWidth: true, controlChildHeight: true}
+            - ContentSizeFitter: {verticalFit: PreferredSize}
+          children:
+            - name: Entry$i
+              repeat: 10
+              components: [LayoutElement: {preferredHeight: 500}, ContentSizeFitter]
+              children: [{name: Body}]
+)",
+                 "List");
+        Step(2);
+    }
+
+    /// Moves the content up, as a scroll down the list would.
+    static void ScrollBy(float distance) {
+        Transform& content = Node("Screen/List/Content").GetTransform();
+        content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, distance));
+    }
+    static std::string Shown() {
+        std::string shown;
+        for (int i = 0; i < 10; ++i)
+            shown += Node(fmt::format("Screen/List/Content/Entry{}/Body", i)).ActiveSelf() ? '#' : '.';
+        return shown;
+    }
+};
+
+TEST_F(ScrollCullingTest, RecomputesOnlyOnceTheContentHasMovedFourHundredFromItsStart) {
+    ScrollBy(399);
+    Step();
+    EXPECT_EQ(Shown(), "##########");
+
+    ScrollBy(1);
+    Step();
+    EXPECT_EQ(Shown(), "#####.....");
+    EXPECT_TRUE(Node("Screen/List/Content/Entry9").ActiveSelf());
+    EXPECT_FALSE(Get<Engine::ContentSizeFitter>("Screen/List/Content/Entry9").Enabled());
+
+    // The distance counts from where the list was at the start, not from the last recomputation.
+    ScrollBy(1600);
+    Step();
+    EXPECT_EQ(Shown(), "..######..");
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ struct Outcomes {
 /// inbox and the purchase sound.
 class ShopTest : public BoardManagement::BoardTest {
 protected:
-    enum class Ad { Watched, Failed, NeverCame };
+    /// `Held` keeps the answers for the test to give later.
+    enum class Ad { Watched, Failed, NeverCame, Held };
+    struct HeldAd {
+        Action watched, failed, timedOut;
+    };
 
     ShopTest() : BoardTest([](TypeRegistry& types) { ResourceManagement::RegisterEconomyTypes(types); }) {
         WriteContent("data/Items/Tea.yaml", BoardManagement::ChainYaml("Tea", 1, 8));
@@ -75,6 +79,10 @@ protected:
             [this](auto& evt) { m_Earned.push_back(fmt::format("{} {}", EnumName(evt.type), evt.amount)); });
         Listen<Advertisement::RequestRewardedAdEvent>([this](auto& evt) {
             m_AdRequests.push_back(fmt::format("{} {}", evt.name, evt.timeoutSeconds));
+            if (m_Ad == Ad::Held) {
+                m_Held = {evt.onSuccess, evt.onFail, evt.onTimeout};
+                return;
+            }
             const Action answer = m_Ad == Ad::Watched ? evt.onSuccess : m_Ad == Ad::Failed ? evt.onFail : evt.onTimeout;
             if (answer) answer();
         });
@@ -106,6 +114,7 @@ protected:
     QueueStandIn m_Queue;
     std::map<ResourceType, int> m_Balance;
     Ad m_Ad = Ad::Watched;
+    HeldAd m_Held;
     std::vector<std::string> m_Spent;
     std::vector<std::string> m_Earned;
     std::vector<std::string> m_AdRequests;
