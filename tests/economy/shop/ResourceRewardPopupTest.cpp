@@ -19,23 +19,8 @@ class ResourceRewardPopupTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
+        AddPopupWindow();
         AddScene(R"(
-- name: Window
-  components:
-    - Canvas: {sortingOrder: 40}
-    - GraphicRaycaster
-    - Popup: {m_Canvas: ., m_Panel: ./Panel, m_BackgroundImage: ./Dimmer, m_BackgroundEventTrigger: ./Dimmer,
-              m_PopupBgImage: ./Panel, m_ContentContainer: ./Panel/Content, m_ExitButton: ./Panel/Exit,
-              m_ContentContainerLayoutGroup: ./Panel/Content, m_Shield: ./Panel/Shield}
-  children:
-    - {name: Dimmer, rect: {anchor: fill}, components: [Image, ClickTrigger]}
-    - name: Panel
-      rect: {size: 800}
-      components: [Image]
-      children:
-        - {name: Content, rect: {anchor: fill}, components: [VerticalLayoutGroup: {enabled: false}]}
-        - {name: Exit, rect: {anchor: top-right, size: 100}, components: [Image, Button]}
-        - {name: Shield, rect: {anchor: fill}, components: [Image]}
 - name: Waiting
   components: [Canvas: {enabled: false}]
   children:
