@@ -24,6 +24,8 @@ public:
     /// Removes the button's listeners. The calls that content has wired to it stay.
     void Disable();
     void TryShowAd();
+    /// Whether an ad has been asked for and has neither been watched, nor failed, nor given up on.
+    bool AwaitsAnswer() const { return m_AwaitsAnswer; }
 
     BindableEvent<>& OnSuccess() { return m_OnSuccess; }
     /// Also when the player has skipped the ad.
