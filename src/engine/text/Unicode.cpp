@@ -34,4 +34,8 @@ char32_t ToLower(char32_t code) {
     return static_cast<char32_t>(std::tolower(static_cast<wchar_t>(code), LocaleFor(code)));
 }
 
+char32_t ToUpper(char32_t code) {
+    return static_cast<char32_t>(std::toupper(static_cast<wchar_t>(code), LocaleFor(code)));
+}
+
 }  // namespace Engine::Unicode

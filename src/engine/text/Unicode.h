@@ -8,5 +8,7 @@ bool IsLetterOrDigit(char32_t code);
 /// Line breaks and the spaces that do not break included.
 bool IsWhiteSpace(char32_t code);
 char32_t ToLower(char32_t code);
+/// A letter whose capital is more than one letter (ß) stays as it is.
+char32_t ToUpper(char32_t code);
 
 }  // namespace Engine::Unicode

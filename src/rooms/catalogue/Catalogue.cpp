@@ -18,6 +18,8 @@
 #include "engine/layout/LinearLayoutGroup.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 #include "events/bus/GlobalEventManager.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
@@ -76,9 +78,10 @@ bool IsDeterministicBox(const ItemTemplate& item) {
     return HasComponentNamed(item, "DeterministicBoxSource");
 }
 
+/// The same capitals whatever the device's language: "Crème" gives "CRÈME" everywhere.
 std::string UpperInvariant(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    std::string upper;
+    while (!text.empty()) Engine::AppendCharacter(upper, Engine::Unicode::ToUpper(Engine::TakeCharacter(text)));
     return upper;
 }
 

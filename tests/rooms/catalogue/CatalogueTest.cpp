@@ -53,8 +53,8 @@ using UI::RoomCataloguePanelUI;
 
 /// A board of 4 x 2 and the game's catalogue blueprints over these chains: Tea (id 1, Tea1 to Tea3), made by Machine2;
 /// Machine (id 3), whose Machine1 is a part and Machine2 a source of Tea1 and Tea2; Gift (id 2, skipped); Coin (id 30,
-/// a collectable); Chest (id 4), a chest of Cake1; Cake (id 5), whose second level has the id 571; Empty (id 7), with
-/// no templates. The database takes them in the order of their files' names.
+/// a collectable); Chest (id 4), a chest of Cake1; Cake (id 5, "Crème brûlée"), whose second level has the id 571;
+/// Empty (id 7), with no templates. The database takes them in the order of their files' names.
 class CatalogueTest : public BoardManagement::BoardTest {
 protected:
     CatalogueTest()
@@ -96,7 +96,7 @@ protected:
                                                         TestChest: {items: [Items/Cake/Cake1]}, IconRenderer: {icon: icons/cup}]}}
 )");
         WriteContent("data/Items/Cake.yaml", R"(
-- {name: Chain, ItemChain: {id: 5, visibleName: Cake}}
+- {name: Chain, ItemChain: {id: 5, visibleName: Crème brûlée}}
 - {name: Cake1, ItemTemplate: {id: 501, m_Components: [ChainMember: {chain: Items/Cake/Chain, level: 1}, IconRenderer: {icon: icons/cup}]}}
 - {name: Cake2, ItemTemplate: {id: 571, m_Components: [ChainMember: {chain: Items/Cake/Chain, level: 2}, IconRenderer: {icon: icons/cup}]}}
 - {name: Cake3, ItemTemplate: {id: 503, m_Components: [ChainMember: {chain: Items/Cake/Chain, level: 3}, IconRenderer: {icon: icons/cup}]}}
@@ -233,6 +233,9 @@ TEST_F(CatalogueTest, SortsEveryListedChainIntoTheTabOfItsTopLevel) {
     const SceneNode& holder = Node("Book/Pages/Sources").Child(0);
     EXPECT_EQ(holder.Name(), "PanelHolder");
     EXPECT_EQ(holder.GetComponentInChildren<Text>(Inactive::Include)->GetText(), "COFFEE MACHINE");
+    // Capitals do not stop at the letters of English.
+    EXPECT_EQ(Node("Book/Pages/Items").Child(0).GetComponentInChildren<Text>(Inactive::Include)->GetText(),
+              "CRÈME BRÛLÉE");
     for (const char* page : {"Items", "Sources", "Chests", "Currencies"}) {
         for (const Ref<CatalogueItemUI>& box :
              Node(fmt::format("Book/Pages/{}", page)).GetComponentsInChildren<CatalogueItemUI>(Inactive::Include)) {
