@@ -41,7 +41,9 @@ protected:
     BoardGridManager& AddBoard(int width, int height, std::string_view more = {}) {
         AddScene(R"(
 - name: Database
-  components: [RuntimeDatabase: {folders: [Items], m_NullSprite: icons/unknown}]
+  components:
+    - RuntimeDatabase:
+        {folders: [Items], m_NullSprite: icons/unknown, m_GoldSprite: icons/gold, m_TrashIcon: icons/trash}
 - name: Items
   components: [ItemManager])",
                  "Database");

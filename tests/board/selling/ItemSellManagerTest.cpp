@@ -7,6 +7,7 @@
 #include "board/selling/ItemSellManager.h"
 #include "board/sources/SourcesTest.h"
 #include "events/accessors/Level.h"
+#include "items/database/RuntimeDatabase.h"
 
 namespace BoardManagement {
 namespace {
@@ -161,6 +162,8 @@ TEST_F(ItemSellManagerTest, UndoingASaleBringsTheItemBackWithItsStateAndTakesThe
     ASSERT_EQ(undo.size(), 1U);
     EXPECT_EQ(undo.front().Name, "UNDO");
     EXPECT_EQ(undo.front().TutorialText, "You can always undo what you did and get your item back!");
+    EXPECT_EQ(undo.front().TutorialId, 60);
+    EXPECT_EQ(undo.front().Icon, AssetManagement::RuntimeDatabase::Instance()->GoldSprite()) << "after a sale";
     undo.front().Action();
     EXPECT_EQ(At(4), "Kiosk 3");
     EXPECT_EQ(SourceOf(4)->spawnCountRemaining, 7);
@@ -176,6 +179,8 @@ TEST_F(ItemSellManagerTest, UndoingATrashingBringsTheItemBackAndNoGoldChangesHan
     Press(4);
     EXPECT_THAT(m_Sales, ElementsAre(false));
     EXPECT_EQ(LabelsOf(4), "UNDO");
+    EXPECT_EQ(ActionsOf(4).front().Icon, AssetManagement::RuntimeDatabase::Instance()->TrashIcon())
+        << "after a trashing";
     Press(4);
     EXPECT_EQ(At(4), "Tea 2");
     EXPECT_THAT(m_Gold, IsEmpty());

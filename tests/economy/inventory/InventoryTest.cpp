@@ -294,6 +294,7 @@ TEST_F(InventoryTest, NothingButTakingBackHappensInTheStoreroom) {
     hear.operator()<BoardManagement::SourceSpawnPermissionEvent>("spawn");
     hear.operator()<BoardManagement::CollectablePermissionEvent>("collect");
     hear.operator()<BoardManagement::MergeEvent>("merge");
+    hear.operator()<BoardManagement::BeginDragEvent>("lift");
     hear.operator()<BoardManagement::EndDragEvent>("drop");
 
     using namespace BoardManagement;
@@ -312,6 +313,7 @@ TEST_F(InventoryTest, NothingButTakingBackHappensInTheStoreroom) {
     EXPECT_EQ(InCell(0), "Tea 1");
     EXPECT_EQ(InCell(1), "Tea 1");
     EXPECT_EQ(At(0), ".");
+    EXPECT_THAT(heard, IsEmpty()) << "the board never picks it up";
 
     Tap(CellPath(3));
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Clicked on locked inventory slot?"), 1);
