@@ -8,6 +8,7 @@
 
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
+#include "events/accessors/Resource.h"
 #include "events/accessors/ResourceType.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/EconomyEvents.h"
@@ -147,10 +148,7 @@ void InventoryManager::TryUnlockSlot() {
 }
 
 bool InventoryManager::PayForCell(int price) {
-    const auto spend =
-        ResourceManagement::SpendResourceEvent::Get(ResourceManagement::ResourceType::Diamond, price, kSpendContext)
-            .SendGlobal();
-    return spend->result == EventResult::Success;
+    return ResourceManagement::Resource::TrySpend(ResourceManagement::ResourceType::Diamond, price, kSpendContext);
 }
 
 template <class Event>
