@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,9 +12,11 @@
 #include "Stage.h"
 #include "board/core/Board.h"
 #include "board/graphics/BoardContentManager.h"
+#include "board/sources/RechargeableSource.h"
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/ui/OrderCards.h"
 #include "engine/content/Resources.h"
+#include "engine/device/DeviceClock.h"
 #include "engine/input/Input.h"
 #include "events/saving/JsonSerialization.h"
 #include "events/saving/SerializationContext.h"
@@ -31,6 +34,8 @@ constexpr int kCountdowns = 10;
 constexpr int kMeasuredFrames = 600;
 constexpr double kPercentile = 0.99;
 constexpr int kMerges = 50;
+/// A night away from the game.
+constexpr std::chrono::hours kAbsence{8};
 /// Frames for the pointer to pass from one slot to the next.
 constexpr int kSlideFrames = 6;
 /// A full queue, each order with what it wants on the board, so that every change of the board checks them all.
@@ -165,6 +170,29 @@ void MeasureMerge(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>
                  times[times.size() / 2], 1, "ms");
 }
 
+/// Ten dry machines, and then the device's clock a night further on: the frame that meets it runs every tick of the
+/// game's timers up to their ends. A machine's countdown ends there and gives a third back; the next one counts from
+/// that frame.
+void MeasureCatchUp(Report& report, Stage& stage, const std::vector<Ref<BoardSlot>>& slots) {
+    Clear(slots);
+    for (int i = 0; i < kCountdowns; ++i) ItemManager::CreateItem(slots.at(i), EmptyMachine());
+    stage.Play(2);
+
+    // The stage's clock is simulated, and moves only with its frames and this.
+    static_cast<Engine::SimulatedClock&>(Engine::DeviceClock::Get()).Jump(kAbsence);
+    const double begin = ThreadCpuMilliseconds();
+    stage.Frame();
+    const double took = ThreadCpuMilliseconds() - begin;
+    for (int i = 0; i < kCountdowns; ++i) {
+        const auto item = slots[i]->GetItem();
+        const auto machine = item ? item->GetComponent<RechargeableSource>() : nullptr;
+        if (!machine || machine->spawnCountRemaining < machine->spawnCount / 3) {
+            throw std::runtime_error(fmt::format("the countdown of the machine in slot {} did not end", i));
+        }
+    }
+    report.Under("Eight hours caught up in one frame, ten countdowns", took, 100, "ms");
+}
+
 }  // namespace
 
 void MeasureBoard(Report& report) {
@@ -184,6 +212,7 @@ void MeasureBoard(Report& report) {
     if (Orders::OrderManager::Instance()->CompletedOrders().size() != kCheckedOrders) {
         throw std::runtime_error("not every order was ready on the full board");
     }
+    MeasureCatchUp(report, stage, slots);
 }
 
 }  // namespace Bench
