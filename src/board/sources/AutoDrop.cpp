@@ -176,7 +176,6 @@ void AutoDrop::OnGetDescriptionText(GetDescriptionTextEvent& evt) {
     text += "\nNext drop in: <sprite name=TIMER> <u>";
     TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(counter->RemainingTime(), 0), text);
     text += "</u>";
-    evt.RequiresContinuousUpdate = true;
 }
 
 void AutoDrop::OnDestroyInstance(DestroyInstanceEvent& /*evt*/) {

@@ -105,7 +105,7 @@ TEST_F(BoardAutoDropTest, ItDropsItsCapacityInNeighbourOrderThenRefillsAfterItsC
     EXPECT_THAT(rings, ElementsAre(1.0F));
     EXPECT_FALSE(Slot(3)->Background()->Enabled());
     std::string text;
-    Slot(3)->GetDescriptionText(text);
+    EXPECT_FALSE(Slot(3)->GetDescriptionText(text)) << "the dropper asks to be refreshed as a whole, not by its text";
     EXPECT_EQ(text, "Level 1. Drops items to empty neighbor slots!\nNext drop in: <sprite name=TIMER> <u>00:02:00</u>");
 
     Clear({2, 4, 10});
