@@ -81,9 +81,9 @@ void ResourcePopup::ShowCards(bool tutorialDone) {
 
 void ResourcePopup::OnNotEnoughResource(NotEnoughResourceEvent& evt) {
     if (evt.type != m_ResourceType) return;
+    // Only the energy popup has the free refill that leads out of a window without an exit.
     const bool pending = m_ResourceType == ResourceType::Energy && IsTutorialPending();
-    Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/!IsTutorialPending(),
-                /*bgEnabled=*/false);
+    Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/!pending, /*bgEnabled=*/false);
     if (pending) Conditional::Wait(kHandDelay).Do(Bind<&ResourcePopup::PointAtFreeButton>(this));
 }
 
