@@ -41,7 +41,7 @@ void ResourcePopup::OnValidate() {
 
 void ResourcePopup::OnStart() {
     GEM::AddListener(Bind<&ResourcePopup::OnNotEnoughResource>(this));
-    GEM::AddListener(Bind<&ResourcePopup::OnPopupShow>(this));
+    GEM::AddListener(Bind<&ResourcePopup::OnShowPopup>(this));
 
     m_ShopItems = Node().GetComponentsInChildren<Shop::ShopItemUI>();
     const auto& items = ShopSection->GetShopItems();
@@ -95,6 +95,10 @@ void ResourcePopup::PointAtFreeButton() {
 }
 
 void ResourcePopup::OnPopupShow(Shop::ShowPopupEvent<ResourcePopup>& evt) {
+    OnShowPopup(evt);
+}
+
+void ResourcePopup::OnShowPopup(Shop::ShowPopupEvent<ResourcePopup>& evt) {
     if (!evt.popupContent) return;
     if (evt.ContentAs<ResourcePopupContent>().resourceType != m_ResourceType) return;
     Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/true, /*bgEnabled=*/false);
