@@ -41,7 +41,7 @@ void ResourcePopup::OnValidate() {
 
 void ResourcePopup::OnStart() {
     GEM::AddListener(Bind<&ResourcePopup::OnNotEnoughResource>(this));
-    GEM::AddListener(Bind<&ResourcePopup::OnPopupShow>(this));
+    GEM::AddListener(Bind<&ResourcePopup::OnShowPopup>(this));
 
     m_ShopItems = Node().GetComponentsInChildren<Shop::ShopItemUI>();
     const auto& items = ShopSection->GetShopItems();
@@ -81,9 +81,9 @@ void ResourcePopup::ShowCards(bool tutorialDone) {
 
 void ResourcePopup::OnNotEnoughResource(NotEnoughResourceEvent& evt) {
     if (evt.type != m_ResourceType) return;
+    // Only the energy popup has the free refill that leads out of a window without an exit.
     const bool pending = m_ResourceType == ResourceType::Energy && IsTutorialPending();
-    Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/!IsTutorialPending(),
-                /*bgEnabled=*/false);
+    Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/!pending, /*bgEnabled=*/false);
     if (pending) Conditional::Wait(kHandDelay).Do(Bind<&ResourcePopup::PointAtFreeButton>(this));
 }
 
@@ -95,6 +95,10 @@ void ResourcePopup::PointAtFreeButton() {
 }
 
 void ResourcePopup::OnPopupShow(Shop::ShowPopupEvent<ResourcePopup>& evt) {
+    OnShowPopup(evt);
+}
+
+void ResourcePopup::OnShowPopup(Shop::ShowPopupEvent<ResourcePopup>& evt) {
     if (!evt.popupContent) return;
     if (evt.ContentAs<ResourcePopupContent>().resourceType != m_ResourceType) return;
     Popup::Show({this, [this] { return Ref<SceneNode>(Node()); }}, /*enableExit=*/true, /*bgEnabled=*/false);

@@ -65,5 +65,26 @@ TEST_F(ResourcePopupTest, AnswersForItsOwnResourceOnlyAndShowsItsCards) {
     EXPECT_TRUE(Get<Engine::Button>("Window/Panel/Exit").Enabled());
 }
 
+TEST_F(ResourcePopupTest, OnlyTheEnergyPopupWaitsForItsRefillWithoutAnExit) {
+    m_Log.Take(LogLevel::Error, "Not enough ui for resource shop item");
+    AddScene(fmt::format(R"(
+- name: WaitingGold
+  components: [Canvas: {{enabled: false}}]
+  children:
+    - name: Gold
+      components: [ResourcePopup: {{ShopSection: {}, m_ResourceType: Gold}}]
+      children: [{{name: Card, blueprint: card}}]
+)",
+                         "Shop/" + MakeSection("[ResourceShop: {m_ResourcesType: Gold}]")->Name()),
+             "GoldPopups");
+    Step();
+    SerializationContext::Default().SetBool(ResourcePopup::KeyTutorialShown, false);
+
+    NotEnoughResourceEvent::Get(ResourceType::Gold, 10).SendGlobal();
+    Play(1);
+    ASSERT_TRUE(Popup::IsOpenWith(Node("Window/Panel/Content/Gold")));
+    EXPECT_TRUE(Get<Engine::Button>("Window/Panel/Exit").Enabled());
+}
+
 }  // namespace
 }  // namespace ResourceManagement

@@ -204,6 +204,20 @@ TEST_F(ShopTest, AFlashSaleSourcePartCountsByTheLevelItWouldMergeTheBoardTo) {
     EXPECT_EQ(sale->Template(), Template("Kettle1"));
 }
 
+TEST_F(ShopTest, AFlashSaleItemCountsATenthOfWhatTheBoardsSourcesCanStillMake) {
+    const auto sale =
+        Make<RenewableShopItem>("RenewableShopItem: {BundleId: 2, m_RenewOptions: [Items/Tea/Tea2, Items/Tea/Tea1]}");
+    m_Queue.next = {{Template("Tea2")}};
+    // A kettle that drops twenty first teas.
+    Place("Kettle2", 0);
+    // This board draws nothing, so the kettle has no indicator.
+    m_Log.Take(LogLevel::Exception, "Create source indicator graphic not successful");
+    EXPECT_EQ(sale->GetPriority(Template("Tea1")), 2);
+    EXPECT_EQ(sale->GetPriority(Template("Tea2")), 1);
+    sale->Initialize();
+    EXPECT_EQ(sale->Template(), Template("Tea1"));
+}
+
 TEST_F(ShopTest, ASectionRefusesARewardedOfferWithoutItsSecondEntry) {
     EXPECT_THAT(ContentErrorOf([this] { MakeSection("[RewardedShopItem: {m_PaymentDatas: [{quantity: 10}]}]"); }),
                 testing::HasSubstr("needs a claim and a rewarded entry"));

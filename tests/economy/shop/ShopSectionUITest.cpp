@@ -1,5 +1,6 @@
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/text/Text.h"
 #include "events/accessors/Level.h"
+#include "events/records/CatalogueEvents.h"
 #include "events/records/SceneEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "shell/time/TimeManager.h"
@@ -174,6 +176,23 @@ TEST_F(ShopSectionUITest, MoreItemsThanCardsFillWhatThereIs) {
     EXPECT_EQ(Card(1).ShopItem()->Name(), "ENERGY");
     Step(5);
     EXPECT_TRUE(Get<Engine::Canvas>("Screen/Cards").Enabled());
+}
+
+TEST_F(ShopSectionUITest, TheInfoButtonShowsTheItemOnceHoweverOftenTheCardIsBound) {
+    Show(R"([ItemShop: {m_ItemTemplate: Items/Tea/Tea2}, ResourceShop: {m_ResourcesType: Gold}])");
+    std::vector<std::string> shown;
+    Listen<Catalogue::ShowInfoEvent>([&](auto& evt) { shown.push_back(evt.itemTemplate->visibleName); });
+    Card(0).SetValues(Card(0).ShopItem());
+    Card(0).Restock(Card(0).ShopItem());
+    Get<Engine::Button>("Screen/Cards/Card0/Info").OnClick().Invoke();
+    EXPECT_THAT(shown, ElementsAre("Tea 2"));
+    EXPECT_EQ(Node("Screen/Cards/Card0/Info").GetTransform().LocalScale(), Vec3(1));
+
+    // Bound to an item without info, the card forgets the one before.
+    Card(0).SetValues(Card(1).ShopItem());
+    Get<Engine::Button>("Screen/Cards/Card0/Info").OnClick().Invoke();
+    EXPECT_THAT(shown, ElementsAre("Tea 2"));
+    EXPECT_EQ(Node("Screen/Cards/Card0/Info").GetTransform().LocalScale(), Vec3(0));
 }
 
 constexpr std::string_view kSale = R"([RenewableShopItem: {BundleId: 1, m_StockQuantity: 2,
