@@ -47,9 +47,8 @@ void DropBooster::OnDrop(SpecialDropEvent& evt) {
 
 void Duplicator::Describe(TypeInfo<Duplicator>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
-    type.Field("MaxLevel", &Duplicator::MaxLevel).Add(Shown{"Max Level", "The highest level of item that it copies"});
-    type.Field("CanDuplicateSources", &Duplicator::CanDuplicateSources)
-        .Add(Shown{"Can Duplicate Sources", "Whether it copies items that produce others"});
+    type.Field("MaxLevel", &Duplicator::MaxLevel).Add(Shown{"Max Level"});
+    type.Field("CanDuplicateSources", &Duplicator::CanDuplicateSources).Add(Shown{"Can Duplicate Sources"});
 }
 
 void Duplicator::FillTemplateParameters(ItemComponent& other) const {

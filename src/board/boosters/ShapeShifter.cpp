@@ -14,7 +14,7 @@ namespace BoardManagement::inline Components {
 
 void ShapeShifter::Describe(TypeInfo<ShapeShifter>& type) {
     type.Field("targetTemplate", &ShapeShifter::targetTemplate)
-        .Add(ItemDesigner::ShowInDesignerAttribute{"Target Template", "The item that takes its place"});
+        .Add(ItemDesigner::ShowInDesignerAttribute{"Converts Into", "Upon being destroyed, this item will be spawned"});
 }
 
 void ShapeShifter::OnValidate() const {

@@ -41,7 +41,7 @@ void TapBooster::OnClick(ClickEvent& evt) {
 
 void EnergyBoost::Describe(TypeInfo<EnergyBoost>& type) {
     type.Field("Minutes", &EnergyBoost::Minutes)
-        .Add(ItemDesigner::ShowInDesignerAttribute{"Minutes", "How long energy is free"});
+        .Add(ItemDesigner::ShowInDesignerAttribute{"Minutes", "Infinite energy duration"});
 }
 
 void EnergyBoost::FillTemplateParameters(ItemComponent& other) const {
@@ -61,8 +61,7 @@ void EnergyBoost::OnTap(ClickEvent& evt) {
 }
 
 void TimeSkipper::Describe(TypeInfo<TimeSkipper>& type) {
-    type.Field("Minutes", &TimeSkipper::Minutes)
-        .Add(ItemDesigner::ShowInDesignerAttribute{"Minutes", "How far the game clock moves on"});
+    type.Field("Minutes", &TimeSkipper::Minutes).Add(ItemDesigner::ShowInDesignerAttribute{"Minutes"});
 }
 
 void TimeSkipper::FillTemplateParameters(ItemComponent& other) const {

@@ -11,6 +11,8 @@
 #include "board/components/Hidden.h"
 #include "board/components/Locked.h"
 #include "board/sources/SourcesTest.h"
+#include "engine/content/TypeInfo.h"
+#include "items/templates/DesignerMarks.h"
 
 namespace BoardManagement {
 namespace {
@@ -256,6 +258,29 @@ TEST_F(BoostersTest, BoostersSaveOnlyTheirTagAndTakeTheirValuesFromTheTemplate) 
         EXPECT_FALSE(item->CanBeSold() || item->CanBeTrashed() || item->IsOrderable());
     }
     EXPECT_FALSE(Template("Skip1")->IsOrderable());
+}
+
+TEST_F(BoostersTest, TheItemDesignerShowsTheBoostersAuthoredFieldsUnderTheirOwnLabels) {
+    const struct {
+        const Type& type;
+        const char* field;
+        const char* label;
+        const char* tooltip;
+    } cases[] = {
+        {TypeOf<Duplicator>(), "MaxLevel", "Max Level", ""},
+        {TypeOf<Duplicator>(), "CanDuplicateSources", "Can Duplicate Sources", ""},
+        {TypeOf<EnergyBoost>(), "Minutes", "Minutes", "Infinite energy duration"},
+        {TypeOf<TimeSkipper>(), "Minutes", "Minutes", ""},
+        {TypeOf<ShapeShifter>(), "targetTemplate", "Converts Into", "Upon being destroyed, this item will be spawned"},
+    };
+    for (const auto& each : cases) {
+        const Field* field = each.type.FindField(each.field);
+        ASSERT_NE(field, nullptr) << each.field;
+        const auto* shown = field->marks.Find<ItemDesigner::ShowInDesignerAttribute>();
+        ASSERT_NE(shown, nullptr) << each.field;
+        EXPECT_EQ(shown->name, each.label) << each.field;
+        EXPECT_EQ(shown->tooltip, each.tooltip) << each.field;
+    }
 }
 
 TEST_F(BoostersTest, AShapeShifterDestroyedOnTheBoardLeavesItsTargetThreeFramesLaterUnlessTheSlotIsTaken) {
