@@ -4,6 +4,7 @@
 
 #include "board/graphics/BoardGraphicsTest.h"
 #include "economy/EconomyTypes.h"
+#include "economy/resources/ResourceManagerScene.h"
 #include "engine/ui/PointerEvent.h"
 #include "shell/time/TimeManager.h"
 
@@ -39,27 +40,9 @@ LevelDataCollection:
         Variable::EnsureInitialized();
         TimeManagement::TimeManager::CreateSingletonInstance();
         BoardGraphicsTest::SetUp();
-        AddScene(R"(
-- {name: Selection, components: [BoardSelectionManager]}
-- name: Energy
-  children:
-    - {name: Timer, children: [{name: Label, components: [Text]}]}
-    - name: Label
-      components:
-        - Text
-        - TextSetter: {format: "{0}"}
-        - IntObserver: {data: Variables/Energy, onModified: {call: TextSetter.SetText}}
-- name: Resources
-  components:
-    - ResourceManager:
-        m_Gold: Variables/Gold
-        m_Diamond: Variables/Diamond
-        m_Energy: Variables/Energy
-        m_Experience: Variables/Experience
-        DebugOptionsEventResources: Events/DebugOptionsEventResources
-        m_EnergyEarnTimeText: /Energy/Timer/Label
-        m_EnergyText: /Energy/Label
-        m_EnergyEarnTimerPanel: /Energy/Timer
+        AddScene(std::string(R"(
+- {name: Selection, components: [BoardSelectionManager]})") +
+                     std::string(kResourceManagerNodes) + R"(
 - name: Levels
   components:
     - LevelProgressionManager:

@@ -7,6 +7,7 @@
 
 #include "economy/EconomyTest.h"
 #include "economy/resources/ResourceManager.h"
+#include "economy/resources/ResourceManagerScene.h"
 #include "engine/content/Resources.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/text/Text.h"
@@ -44,7 +45,7 @@ protected:
     /// The scene, and the frames up to the manager's catch-up, in which no time passes.
     void Launch() {
         TimeManager::CreateSingletonInstance();
-        AddScene(R"(
+        AddScene(std::string(R"(
 - {name: Input, components: [InputDispatcher]}
 - name: Menu
   components:
@@ -54,26 +55,8 @@ protected:
   children:
     - name: List
       rect: {size: [600, 0]}
-      components: [VerticalLayoutGroup, ContentSizeFitter: {verticalFit: PreferredSize}]
-- name: Energy
-  children:
-    - {name: Timer, children: [{name: Label, components: [Text]}]}
-    - name: Label
-      components:
-        - Text
-        - TextSetter: {format: "{0}"}
-        - IntObserver: {data: Variables/Energy, onModified: {call: TextSetter.SetText}}
-- name: Resources
-  components:
-    - ResourceManager:
-        m_Gold: Variables/Gold
-        m_Diamond: Variables/Diamond
-        m_Energy: Variables/Energy
-        m_Experience: Variables/Experience
-        DebugOptionsEventResources: Events/DebugOptionsEventResources
-        m_EnergyEarnTimeText: /Energy/Timer/Label
-        m_EnergyText: /Energy/Label
-        m_EnergyEarnTimerPanel: /Energy/Timer)");
+      components: [VerticalLayoutGroup, ContentSizeFitter: {verticalFit: PreferredSize}])") +
+                 std::string(kResourceManagerNodes));
         Step(5, 0);
     }
 

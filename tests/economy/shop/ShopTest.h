@@ -16,6 +16,7 @@
 #include "events/records/AdEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/ItemEvents.h"
+#include "shell/popup/PopupWindowScene.h"
 
 namespace Shop {
 
@@ -99,25 +100,7 @@ protected:
 
     /// The popup window, as the game has it, with an exit button and a shield.
     static void AddPopupWindow() {
-        AddScene(R"(
-- name: Window
-  components:
-    - Canvas: {sortingOrder: 40}
-    - GraphicRaycaster
-    - Popup: {m_Canvas: ., m_Panel: ./Panel, m_BackgroundImage: ./Dimmer, m_BackgroundEventTrigger: ./Dimmer,
-              m_PopupBgImage: ./Panel, m_ContentContainer: ./Panel/Content, m_ExitButton: ./Panel/Exit,
-              m_ContentContainerLayoutGroup: ./Panel/Content, m_Shield: ./Panel/Shield}
-  children:
-    - {name: Dimmer, rect: {anchor: fill}, components: [Image, ClickTrigger]}
-    - name: Panel
-      rect: {size: 800}
-      components: [Image]
-      children:
-        - {name: Content, rect: {anchor: fill}, components: [VerticalLayoutGroup: {enabled: false}]}
-        - {name: Exit, rect: {anchor: top-right, size: 100}, components: [Image, Button]}
-        - {name: Shield, rect: {anchor: fill}, components: [Image]}
-)",
-                 "Window");
+        AddScene(OrrinTemplateProjects::UI::PopupWindowNodes("Canvas: {sortingOrder: 40}"), "Window");
     }
 
     /// A section of the items written so: "[ResourceShop: {m_ResourcesType: Energy}]".

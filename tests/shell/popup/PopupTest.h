@@ -2,6 +2,7 @@
 
 #include "shell/ShellTest.h"
 #include "shell/popup/Popup.h"
+#include "shell/popup/PopupWindowScene.h"
 
 namespace OrrinTemplateProjects::UI {
 
@@ -14,24 +15,8 @@ protected:
         AddScene(R"(
 - {name: Input, components: [InputDispatcher]}
 - {name: A, active: false, children: [{name: Inner, rect: {size: 100}, components: [Canvas, Image, Button]}]}
-- {name: B, active: false, components: [HorizontalLayoutGroup: {padding: 3}]}
-- name: Window
-  components:
-    - Canvas
-    - GraphicRaycaster
-    - Popup: {m_Canvas: ., m_Panel: ./Panel, m_BackgroundImage: ./Dimmer, m_BackgroundEventTrigger: ./Dimmer,
-              m_PopupBgImage: ./Panel, m_ContentContainer: ./Panel/Content, m_ExitButton: ./Panel/Exit,
-              m_ContentContainerLayoutGroup: ./Panel/Content, m_Shield: ./Panel/Shield}
-  children:
-    - {name: Dimmer, rect: {anchor: fill}, components: [Image, ClickTrigger]}
-    - name: Panel
-      rect: {size: 800}
-      components: [Image]
-      children:
-        - {name: Content, rect: {anchor: fill}, components: [VerticalLayoutGroup: {enabled: false}]}
-        - {name: Exit, rect: {anchor: top-right, size: 100}, components: [Image, Button]}
-        - {name: Shield, rect: {anchor: fill}, components: [Image]}
-)");
+- {name: B, active: false, components: [HorizontalLayoutGroup: {padding: 3}]})" +
+                 PopupWindowNodes());
         m_A = Node("A");
         m_B = Node("B");
     }
