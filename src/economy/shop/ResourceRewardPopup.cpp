@@ -1,11 +1,11 @@
 #include "economy/shop/ResourceRewardPopup.h"
 
-#include <cctype>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/content/TypeInfo.h"
+#include "engine/text/Unicode.h"
 #include "framework/helpers/RequireFields.h"
 #include "shell/helpers/UIExtensions.h"
 #include "shell/popup/Popup.h"
@@ -14,11 +14,6 @@ namespace Shop {
 namespace {
 
 using OrrinTemplateProjects::UI::Popup;
-
-std::string Cased(std::string text, int (*convert)(int)) {
-    for (char& c : text) c = static_cast<char>(convert(c));
-    return text;
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ Ref<SceneNode> ResourceRewardPopup::SetValues() {
     const auto whileTheAdRuns = [this] {
         if (rewardedButton->AwaitsAnswer()) claimButton->SetInteractable(false);
     };
-    rewardedButton->Enable({this, whileTheAdRuns}, Cased(item.Name(), &::tolower));
+    rewardedButton->Enable({this, whileTheAdRuns}, Engine::Unicode::ToLower(item.Name()));
     rewardedButton->OnSuccess().AddListener(Bind<&ResourceRewardPopup::OnAdWatched>(this));
     claimButton->OnClick().AddListener(Bind<&ResourceRewardPopup::OnClaimButton>(this));
     claimButton->SetInteractable(true);

@@ -11,6 +11,7 @@
 #include "economy/shop/ResourceRewardPopup.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Enum.h"
+#include "engine/text/Unicode.h"
 #include "events/accessors/Level.h"
 #include "events/records/CatalogueEvents.h"
 #include "events/records/EconomyEvents.h"
@@ -36,12 +37,6 @@ constexpr int kLargePackQuantity = 40;
 constexpr int kOrdersAhead = 20;
 /// What the board's sources can still make counts a tenth as much as an order does.
 constexpr int kCreatableShare = 10;
-
-std::string Cased(std::string_view text, int (*convert)(int)) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [convert](char c) { return static_cast<char>(convert(c)); });
-    return result;
-}
 
 std::string TypeName(ResourceType type) {
     return std::string(EnumName(type));
@@ -186,7 +181,7 @@ Ref<Sprite> ResourceShopItem::Icon() const {
 }
 
 std::string ResourceShopItem::Name() const {
-    return Cased(TypeName(m_ResourcesType), &::toupper);
+    return Engine::Unicode::ToUpper(TypeName(m_ResourcesType));
 }
 
 int ResourceShopItem::ItemTemplateId() const {
@@ -198,7 +193,7 @@ void ResourceShopItem::SendPurchaseEvent(bool result) {
 }
 
 std::string ResourceShopItem::Context() const {
-    return Cased(TypeName(m_ResourcesType), &::tolower);
+    return Engine::Unicode::ToLower(TypeName(m_ResourcesType));
 }
 
 std::string ResourceShopItem::AdName() const {

@@ -3,6 +3,8 @@
 #include <locale>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace Engine::Unicode {
 namespace {
 
@@ -36,6 +38,18 @@ char32_t ToLower(char32_t code) {
 
 char32_t ToUpper(char32_t code) {
     return static_cast<char32_t>(std::toupper(static_cast<wchar_t>(code), LocaleFor(code)));
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower;
+    while (!text.empty()) AppendCharacter(lower, ToLower(TakeCharacter(text)));
+    return lower;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper;
+    while (!text.empty()) AppendCharacter(upper, ToUpper(TakeCharacter(text)));
+    return upper;
 }
 
 }  // namespace Engine::Unicode

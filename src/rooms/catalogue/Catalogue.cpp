@@ -19,7 +19,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
-#include "engine/text/Utf8.h"
 #include "events/bus/GlobalEventManager.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
@@ -76,13 +75,6 @@ bool IsBoxSource(const ItemTemplate& item) {
 
 bool IsDeterministicBox(const ItemTemplate& item) {
     return HasComponentNamed(item, "DeterministicBoxSource");
-}
-
-/// The same capitals whatever the device's language: "Crème" gives "CRÈME" everywhere.
-std::string UpperInvariant(std::string_view text) {
-    std::string upper;
-    while (!text.empty()) Engine::AppendCharacter(upper, Engine::Unicode::ToUpper(Engine::TakeCharacter(text)));
-    return upper;
 }
 
 /// "Coffee Machine" names the node "CoffeeMachine".
@@ -218,7 +210,7 @@ void Catalogue::BuildChainRow(Ref<ItemChain> chain, const Templates& items) {
     frame.SetName(NodeName(chain->visibleName));
     holder.GetTransform().SetLocalScale(Vec3(1));
     if (const Ref<Text> name = frame.GetComponentInChildren<Text>(Inactive::Include)) {
-        name->SetText(UpperInvariant(chain->visibleName));
+        name->SetText(Engine::Unicode::ToUpper(chain->visibleName));
     }
     SceneNode& strip = Instantiate(*m_ItemsPanelBlueprint, &frame);
     strip.SetName("Items");
@@ -369,7 +361,7 @@ void Catalogue::OnShowInfo(ShowInfoEvent& evt) {
     if (member && member->chain) {
         FillPopupFromChain(popup, item);
     } else {
-        popup.SetTitle(UpperInvariant(item->visibleName));
+        popup.SetTitle(Engine::Unicode::ToUpper(item->visibleName));
         popup.HideSecondRow();
         FillPopupBox(popup, 0, 0, item, 1, /*highlighted=*/true);
     }
@@ -380,7 +372,7 @@ void Catalogue::OnShowInfo(ShowInfoEvent& evt) {
 void Catalogue::FillPopupFromChain(UI::CataloguePopup& popup, Ref<ItemTemplate> item) {
     RuntimeDatabase& database = Database();
     const Ref<ItemChain> chain = item->Chain();
-    popup.SetTitle(UpperInvariant(chain->visibleName));
+    popup.SetTitle(Engine::Unicode::ToUpper(chain->visibleName));
     if (const Templates* members = database.GetItemsOfChain(chain)) FillPopupRow(popup, 0, *members, item);
 
     const size_t second = popup.RowCount() - 1;

@@ -10,7 +10,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/Unicode.h"
 #include "events/records/AdEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/InterfaceEvents.h"
@@ -54,36 +54,6 @@ constexpr int kPickerHintFrames = 10;
 constexpr float kPickerHintStep = 1.2F;
 constexpr int kPickerHintRepeats = 3;
 constexpr int kBoardPingFrames = 50;
-
-/// The capital of a letter as the invariant culture has it, whatever the device's language, for the Latin, Greek and
-/// Cyrillic letters that a block's name may hold. Anything else stays as it is, and so does a letter whose capital is
-/// more than one letter (ß).
-char32_t ToUpperInvariant(char32_t letter) {
-    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
-    const bool isOdd = (letter & 1U) != 0;
-    constexpr char32_t kCaseStep = 0x20;
-    if (within(U'a', U'z') || (within(0xE0, 0xFE) && letter != 0xF7)) return letter - kCaseStep;
-    if (within(0x3B1, 0x3C9)) return letter == 0x3C2 ? 0x3A3 : letter - kCaseStep;
-    if (within(0x430, 0x44F)) return letter - kCaseStep;
-    if (within(0x450, 0x45F)) return letter - 0x50;
-    switch (letter) {
-        case 0xB5: return 0x39C;
-        case 0xFF: return 0x178;
-        case 0x131: return U'I';
-        case 0x17F: return U'S';
-        default: break;
-    }
-    // Latin Extended-A pairs each capital with the small letter after it.
-    if (within(0x100, 0x12F) || within(0x132, 0x137) || within(0x14A, 0x177)) return isOdd ? letter - 1 : letter;
-    if (within(0x139, 0x148) || within(0x179, 0x17E)) return isOdd ? letter : letter - 1;
-    return letter;
-}
-
-std::string ToUpperInvariant(std::string_view text) {
-    std::string upper;
-    while (!text.empty()) Engine::AppendCharacter(upper, ToUpperInvariant(Engine::TakeCharacter(text)));
-    return upper;
-}
 
 /// Keeps `value` within [low, high]. Where the two cross, for a panel too big for the design's screen, a value below
 /// `low` gets `low` and any other `high`.
@@ -170,7 +140,7 @@ Vec3 RoomUpgradePanel::GetUnlockItemIconPos() const {
 
 void RoomUpgradePanel::SetUnlockPanel() {
     const RoomItemBlock& block = *m_RoomItemBlock;
-    m_ItemNameText->SetText(ToUpperInvariant(block.blockName));
+    m_ItemNameText->SetText(Engine::Unicode::ToUpper(block.blockName));
     m_ItemCostText->SetText(std::to_string(block.cost));
     m_XPEarnText->SetText(std::to_string(block.xpEarnAmount));
 
