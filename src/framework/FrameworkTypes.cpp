@@ -8,16 +8,29 @@
 #include "framework/binding/TwoWayToggleBinder.h"
 #include "framework/collections/RandomCollectionItemProvider.h"
 #include "framework/collections/RuntimeCollection.h"
+#include "framework/events/GameEventListener.h"
 #include "framework/events/GameEventModule.h"
+#include "framework/events/GameEventRaiser.h"
 #include "framework/helpers/LocalPackageMeta.h"
+#include "framework/input/KInputModule.h"
+#include "framework/interface/CanvasScalerFreezer.h"
 #include "framework/interface/FadeInOut.h"
 #include "framework/interface/ScaleAnim.h"
+#include "framework/interface/ScrollStopper.h"
+#include "framework/interface/SilentCanvasScaler.h"
 #include "framework/interface/ToggleGroup.h"
+#include "framework/interface/Typewriter.h"
 #include "framework/interface/UIAlphaAnim.h"
 #include "framework/interface/UIAnimGroup.h"
 #include "framework/interface/UITranslateAnim.h"
+#include "framework/presentation/Billboard.h"
+#include "framework/presentation/LayerCullDistances.h"
+#include "framework/presentation/RotateIndefinitely.h"
 #include "framework/singletons/PersistAcrossScenes.h"
 #include "framework/steps/ConditionalsModule.h"
+#include "framework/tracking/CanvasWorldCameraSetter.h"
+#include "framework/tracking/TransformTracker.h"
+#include "framework/tracking/UIWorldPositionBinder.h"
 #include "framework/utility/ConditionalInvoke.h"
 #include "framework/utility/DailyUserChecker.h"
 #include "framework/utility/DebugSphere.h"
@@ -36,6 +49,7 @@ namespace OrrinCommon {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<PersistAcrossScenes, ConditionalsModule, AnimationModule, VariablesModule, GameEventModule, GameEvent>();
+    types.Add<GameEventListener, GameEventRaiser>();
 
     types.Add<Variable, BoolVariable, IntVariable, LongVariable, FloatVariable, DoubleVariable, StringVariable,
               ColorVariable, Vector3Variable, SceneNodeVariable, SpriteVariable, AnimatorVariable,
@@ -45,6 +59,10 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
               TwoWayToggleBinder, ImageFillSetter, TextSetter, TextSetterMultiVar>();
 
     types.Add<UIAnimation, ScaleAnim, UIAlphaAnim, UITranslateAnim, UIAnimGroup, ToggleGroup, FadeInOut>();
+    types.Add<Typewriter, SilentCanvasScaler, CanvasScalerFreezer, ScrollStopper>();
+    types.Add<TransformTracker, UIWorldPositionBinder, CanvasWorldCameraSetter>();
+    types.Add<KInputModule>();
+    types.Add<Billboard, RotateIndefinitely, LayerCullDistances>();
 
     types.Add<IntegerCollection, FloatCollection, StringCollection, SpriteCollection, AudioClipCollection,
               RandomCollectionItemProvider>();

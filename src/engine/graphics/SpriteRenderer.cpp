@@ -1,5 +1,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/content/TypeInfo.h"
 #include "engine/graphics/DrawList.h"
 
@@ -13,6 +15,22 @@ void SpriteRenderer::Describe(TypeInfo<SpriteRenderer>& type) {
     type.Field("material", &SpriteRenderer::m_Material);
     type.Operation("SetSprite", &SpriteRenderer::SetSprite);
     type.Operation("SetColor", &SpriteRenderer::SetColor);
+}
+
+std::array<Vec3, 4> SpriteRenderer::LocalCorners() const {
+    const Sprite* sprite = m_Sprite.Get();
+    const Vec2 size = sprite ? sprite->Size() * Vec2(m_FlipX ? -1 : 1, 1) : Vec2(0);
+    const Vec2 corner = -size * GetTransform().Pivot();
+    const Rect area{corner.x, corner.y, size.x, size.y};
+    std::array<Vec3, 4> corners;
+    std::ranges::transform(area.Corners(), corners.begin(), [](Vec2 point) { return Vec3(point, 0); });
+    return corners;
+}
+
+Bounds SpriteRenderer::GetBounds() const {
+    std::array<Vec3, 4> corners = LocalCorners();
+    for (Vec3& corner : corners) corner = GetTransform().TransformPoint(corner);
+    return Bounds::Around(corners);
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Mat4& worldToScreen) const {

@@ -14,6 +14,7 @@
 #include "engine/device/DeviceClock.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/RendererVisibility.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
@@ -112,6 +113,7 @@ void Host::Step(double realSeconds) {
 const DrawList& Host::BuildDrawList() {
     m_DrawList.Clear();
     if (const Ref<Camera> camera = ScreenCamera()) camera->Draw(m_DrawList, Screen::Size());
+    RendererVisibility::EndRound();
     DrawCanvases(m_DrawList);
     return m_DrawList;
 }

@@ -49,7 +49,7 @@ public:
     void Step(double realSeconds);
 
     /// What the screen shows now: the main camera's view, then the interface. It works with drawing off too, and is
-    /// good until the next step.
+    /// good until the next step. The sprite renderers learn from it whether they are visible.
     const DrawList& BuildDrawList();
     /// Shows the frame on the display, if there is one.
     void Draw();

@@ -33,6 +33,10 @@ public:
     void SetPosition(const Vec3& position);
     Quat Rotation() const;
     void SetRotation(const Quat& rotation);
+    /// The node's own z, y and x axes in the world, each of length 1.
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+    Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
     /// The product of all scales up to the root, which is exact unless a rotation lies between uneven scales.
     Vec3 LossyScale() const;
 
