@@ -86,9 +86,10 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 void Camera::Render() {
     RenderTexture& target = *m_TargetTexture;
+    // Also with drawing off, so that the same things count as visible.
+    DrawList list;
+    Draw(list, target.Size());
     if (Display* display = Display::Attached()) {
-        DrawList list;
-        Draw(list, target.Size());
         target.SetPixels(display->Capture(list, target.Width(), target.Height(), m_BackgroundColor));
     } else {
         Color opaque = m_BackgroundColor;
