@@ -107,14 +107,14 @@ void Camera::Draw(DrawList& list, Vec2 viewSize) {
 
     const Rect view = Rect::Between(Vec2(0), viewSize);
     const Mat4 worldToCamera = WorldToCamera();
-    const Mat4 orthographicView = WorldToView(viewSize);
+    const Mat4 orthographicView = CameraToView(viewSize) * worldToCamera;
     list.SetClip(view);
     for (const Seen& seen : m_Seen) {
         const Transform& transform = seen.renderer->GetTransform();
         const Vec3 inCamera = worldToCamera * Vec4(transform.Position(), 1);
         if (Culls(inCamera, seen.renderer->Node().Layer())) continue;
 
-        const Mat4 worldToView = m_Orthographic ? orthographicView : WorldToView(viewSize, inCamera.z);
+        const Mat4 worldToView = m_Orthographic ? orthographicView : CameraToView(viewSize, inCamera.z) * worldToCamera;
         const Rect shown = ScreenBoxAround(seen.renderer->LocalCorners(), worldToView * transform.LocalToWorld());
         if (!view.Intersection(shown).IsEmpty()) RendererVisibility::MarkSeen(*seen.renderer);
         seen.renderer->Draw(list, worldToView);
@@ -149,9 +149,9 @@ Mat4 Camera::WorldToCamera() const {
     return glm::inverse(Trs(transform.Position(), transform.Rotation(), Vec3(1)));
 }
 
-Mat4 Camera::WorldToView(Vec2 viewSize, float depth) const {
+Mat4 Camera::CameraToView(Vec2 viewSize, float depth) const {
     const float scale = m_Orthographic ? PixelsPerUnit(viewSize) : PixelsPerUnit(viewSize, depth);
-    return Trs(Vec3(viewSize / 2.0F, 0), Quat(), {scale, scale, 1}) * WorldToCamera();
+    return Trs(Vec3(viewSize / 2.0F, 0), Quat(), {scale, scale, 1});
 }
 
 Vec3 Camera::WorldToView(const Vec3& world, Vec2 viewSize) const {

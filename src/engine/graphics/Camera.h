@@ -108,7 +108,8 @@ private:
     float PixelsPerUnit(Vec2 viewSize, float depth) const;
     Mat4 WorldToCamera() const;
     /// Without perspective. With it, the view of the plane at this distance in front of the camera.
-    Mat4 WorldToView(Vec2 viewSize, float depth = 1) const;
+    Mat4 CameraToView(Vec2 viewSize, float depth = 1) const;
+    Mat4 WorldToView(Vec2 viewSize, float depth = 1) const { return CameraToView(viewSize, depth) * WorldToCamera(); }
     Vec3 WorldToView(const Vec3& world, Vec2 viewSize) const;
     /// Whether a node at this place before the camera is left out by its layer's distance or by being behind.
     bool Culls(const Vec3& inCamera, int layer) const;
