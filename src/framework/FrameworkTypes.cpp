@@ -16,6 +16,10 @@
 #include "framework/interface/UIAlphaAnim.h"
 #include "framework/interface/UIAnimGroup.h"
 #include "framework/interface/UITranslateAnim.h"
+#include "framework/presentation/AnimatorParameterController.h"
+#include "framework/presentation/AnimatorParameterHash.h"
+#include "framework/presentation/AudioSourceFader.h"
+#include "framework/presentation/ParticleSystemController.h"
 #include "framework/singletons/PersistAcrossScenes.h"
 #include "framework/steps/ConditionalsModule.h"
 #include "framework/utility/ConditionalInvoke.h"
@@ -48,6 +52,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
     types.Add<IntegerCollection, FloatCollection, StringCollection, SpriteCollection, AudioClipCollection,
               RandomCollectionItemProvider>();
+
+    types.Add<AudioSourceFader, ParticleSystemController, AnimatorParameterController, AnimatorParameterHash>();
 
     types.Add<Kestrune::SDKManager::LocalPackageMeta>();
 
