@@ -20,6 +20,8 @@ void AudioSourceFader::Describe(TypeInfo<AudioSourceFader>& type) {
 void AudioSourceFader::OnCreate() {
     if (!m_Source) m_Source = Node().GetComponent<AudioSource>();
     m_TargetVolume = m_Volume = m_Source->Volume();
+    // A fade that a button starts is to begin in the same frame.
+    SkipStart();
     SetEnabled(false);
 }
 
