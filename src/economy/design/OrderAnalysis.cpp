@@ -43,9 +43,9 @@ std::vector<OrderAnalysisResult> OrderAnalysis::AnalyzeOrders(std::span<const st
             const ItemTemplate* root = line.rootItem.Get();
 
             line.count = static_cast<int>(FirstLevelItemsIn(wanted->Level()));
-            float& have = spares[root];
+            const float have = spares[root];
             line.historyAwareCount = static_cast<int>(std::ceil(std::max(0.0F, static_cast<float>(line.count) - have)));
-            have = std::max(0.0F, have - static_cast<float>(line.count));
+            spares[root] = std::max(0.0F, have - static_cast<float>(line.count));
 
             if (i >= sources.size()) throw std::out_of_range(fmt::format("No sources are given for order {}", i));
             const std::vector<WeightedItem>& table = sources[i].at(j)->items;
