@@ -23,8 +23,12 @@
 #include "framework/interface/UIAlphaAnim.h"
 #include "framework/interface/UIAnimGroup.h"
 #include "framework/interface/UITranslateAnim.h"
+#include "framework/presentation/AnimatorParameterController.h"
+#include "framework/presentation/AnimatorParameterHash.h"
+#include "framework/presentation/AudioSourceFader.h"
 #include "framework/presentation/Billboard.h"
 #include "framework/presentation/LayerCullDistances.h"
+#include "framework/presentation/ParticleSystemController.h"
 #include "framework/presentation/RotateIndefinitely.h"
 #include "framework/singletons/PersistAcrossScenes.h"
 #include "framework/steps/ConditionalsModule.h"
@@ -66,6 +70,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
     types.Add<IntegerCollection, FloatCollection, StringCollection, SpriteCollection, AudioClipCollection,
               RandomCollectionItemProvider>();
+
+    types.Add<AudioSourceFader, ParticleSystemController, AnimatorParameterController, AnimatorParameterHash>();
 
     types.Add<Kestrune::SDKManager::LocalPackageMeta>();
 

@@ -6,6 +6,7 @@
 #include "shell/ads/RewardedButton.h"
 #include "shell/analytics/EmberfallWrapper.h"
 #include "shell/analytics/ThirdParty.h"
+#include "shell/design/VideoTestHand.h"
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/developer/DebugSceneManager.h"
 #include "shell/developer/SandboxManager.h"
@@ -54,6 +55,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<UI::LayoutEngine, UI::LayoutObject, UI::LayoutPosition, UI::LayoutFitBetween, UI::LayoutRefresher,
               UI::SafeArea, UI::AnimatedLayoutGroup, UI::AnimatedHorizontalLayoutGroup,
               UI::FlexibleAlignedGridLayoutGroup>();
+    types.Add<UI::VideoTestHand>();
     types.Add<UI::ToggleMenu, UI::SkelvaneAnimation, UI::OrderCanvasScaler, UI::RectTransformSizeToggler>();
     types.Add<Tutorials::Tutorial>();
     types.Add<OrrinTemplateProjects::UI::Popup, UI::LevelPopup>();

@@ -11,6 +11,7 @@
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LinearLayoutGroup.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/services/HouseAd.h"
@@ -37,7 +38,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Button, Canvas, CanvasGroup, CanvasScaler, ClickTrigger, Control, GraphicRaycaster, Image,
               InputDispatcher, RectClip, ScrollView, Slider, Toggle>();
     types.Add<Camera, Material, SpriteRenderer>();
-    types.Add<Animator, SkeletonData, SkeletonGraphic>();
+    types.Add<Animator, SkeletonData, SkeletonGraphic, ParticleSystem>();
     types.Add<AudioSource>();
     types.Add<HouseAd, HouseBanner>();
     types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, LayoutGroup,

@@ -18,6 +18,7 @@
 #include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -92,9 +93,10 @@ void Host::Step(double realSeconds) {
     scheduler.RunUpdates();
     routines.Resume(RoutinePhase::AfterUpdate);
 
-    // 4. Animation.
+    // 4. Animation and particles.
     Runtime::Get<TweenRunner>().Advance(Time::DeltaTime());
     SkeletonGraphic::AdvanceAll(Time::DeltaTime());
+    ParticleSystem::AdvanceAll(Time::DeltaTime());
 
     // 5. The late phase.
     scheduler.RunLateUpdates();

@@ -76,6 +76,8 @@ public:
     void RaiseModifiedEvent() override { m_OnModified.Invoke(this, T(m_Value)); }
 
 protected:
+    const T& EditorValue() const { return m_EditorValue; }
+
     void OnLoaded() override {
         Variable::OnLoaded();
         m_Value = BindToPrefsStore() ? m_UnrestoredValue.value_or(m_EditorValue) : m_EditorValue;
