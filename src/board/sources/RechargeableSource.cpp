@@ -47,12 +47,13 @@ constexpr float kEnergyRounding = 0.001F;
 void RechargeableSource::Describe(TypeInfo<RechargeableSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
     type.Field("energyConsumption", &RechargeableSource::energyConsumption)
         .Add(Shown{"Energy Consumption", "Energy usage per spawn"});
     type.Field("spawnCount", &RechargeableSource::spawnCount)
         .Add(Shown{"Spawn Count", "The source needs to recharge after this many spawns"});
     type.Field("spawnCountRemaining", &RechargeableSource::spawnCountRemaining);
-    type.Field("rechargeTime", &RechargeableSource::rechargeTime).Add(Shown{"Recharge Time [min]", ""});
+    type.Field("rechargeTime", &RechargeableSource::rechargeTime).Add(Shown{"Recharge Time [min]"});
 }
 
 void RechargeableSource::OnValidate() const {
