@@ -118,9 +118,7 @@ void Reset(Ref<BoardSlot> slot, const Item& item) {
 
 void Deplete(const Item& item) {
     const auto source = item->GetComponent<RechargeableSource>();
-    if (!source || !source->IsAttached()) return;
-    source->spawnCountRemaining = 0;
-    source->CheckRecharge();
+    if (source && source->IsAttached()) source->Deplete();
 }
 
 void LogRecord(const Item& item) {

@@ -221,6 +221,12 @@ bool RechargeableSource::HasEnergy() const {
     return !(energyConsumption > static_cast<float>(SourceSupport::Energy().Value()));
 }
 
+void RechargeableSource::Deplete() {
+    if (!counter->IsActive()) counter->SetRemainingTime(GetRechargeTimeMilliseconds(kThirds));
+    spawnCountRemaining = 0;
+    CheckRecharge();
+}
+
 void RechargeableSource::CheckRecharge() {
     const int capacity = spawnCount;
     const int third = capacity / kThirds;

@@ -50,6 +50,9 @@ public:
     const Helpers::ItemInstanceOfflineCounter& Counter() const { return *counter; }
     /// Starts the next third of the recharge when the remaining count has just fallen to where one begins.
     void CheckRecharge();
+    /// Empties it at once, for developers. A countdown that is not running has no time left worth keeping, so the
+    /// whole recharge lies ahead, as after the quickest of drains.
+    void Deplete();
 
     /// Energy per spawn.
     float energyConsumption = 1;

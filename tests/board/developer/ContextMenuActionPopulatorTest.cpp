@@ -28,6 +28,7 @@ class SlotMenuTest : public SourcesTest {
 protected:
     /// The flash of a chosen entry, with frames to spare.
     static constexpr int kMostFlashFrames = 20;
+    static constexpr int64_t kSecondOfMenu = 1000;
 
     void SetUp() override {
         SourcesTest::SetUp();
@@ -219,13 +220,27 @@ TEST_F(SlotMenuTest, ResettingLeavesTheSlotEmptyForAMomentAndThenPutsAFreshItemW
     EXPECT_EQ(fresh, 1);
 }
 
-TEST_F(SlotMenuTest, DepletingASourceEmptiesItAndStartsItsRecharge) {
-    Load(Machine(12), 0);
-    Pick(0, {"Deplete Source Capacity"});
-    EXPECT_EQ(SourceOf(0)->spawnCountRemaining, 0);
-    EXPECT_TRUE(SourceOf(0)->Counter().IsActive());
-    EXPECT_FALSE(Slot(0)->Background()->Enabled());
-    EXPECT_EQ(m_Log.Take(LogLevel::Message, "Last capacity recharge start"), 1);
+TEST_F(SlotMenuTest, DepletingASourceEmptiesItWithTheRechargeThatADrainWouldLeave) {
+    const struct {
+        const char* what;
+        std::string record;
+        int64_t remaining;
+    } cases[] = {
+        // An idle countdown holds what it had left when it last ended.
+        {"idle", Machine(20, false, kNow, 0), 3 * kThird},
+        {"counting down", Machine(12, true, kNow, kThird / 2), kThird / 2},
+    };
+    for (const auto& each : cases) {
+        Load(each.record, 0);
+        Pick(0, {"Deplete Source Capacity"});
+        EXPECT_EQ(SourceOf(0)->spawnCountRemaining, 0) << each.what;
+        EXPECT_TRUE(SourceOf(0)->Counter().IsActive()) << each.what;
+        // Less the second or so that the menu took.
+        EXPECT_NEAR(SourceOf(0)->Counter().RemainingTime(), each.remaining, kSecondOfMenu) << each.what;
+        EXPECT_FALSE(Slot(0)->Background()->Enabled()) << each.what;
+        EXPECT_EQ(m_Log.Take(LogLevel::Message, "Last capacity recharge start"), 1) << each.what;
+        ItemManager::DestroyItem(Slot(0)->GetItem());
+    }
 }
 
 TEST_F(SlotMenuTest, TestingSerializationLogsTheItemsRecordAndNothingForAnEmptySlot) {
