@@ -17,6 +17,7 @@
 #include "board/core/BoardSlot.h"
 #include "board/core/DescriptionManager.h"
 #include "board/core/SlotActionButton.h"
+#include "board/developer/RectTest.h"
 #include "board/graphics/BoardContentManager.h"
 #include "board/graphics/GraphicLayer.h"
 #include "board/merge/BoardMergeManager.h"
@@ -40,6 +41,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<Duplicator, SuperCharger, SuperChargedEffect, EnergyBoost, TimeSkipper, ShapeShifter, Bubble>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
     types.Add<ItemSellManager>();
+    types.Add<RectTest>();
 }
 
 }  // namespace BoardManagement

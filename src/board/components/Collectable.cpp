@@ -38,8 +38,8 @@ constexpr Vec3 kShrunk{0.5F};
 void Collectable::Describe(TypeInfo<Collectable>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Field("resourceType", &Collectable::resourceType)
-        .Add(Shown{"Resource Type", "What a tap on the item earns: Gold, Energy, Experience or Diamond"});
-    type.Field("amount", &Collectable::amount).Add(Shown{"Amount", "How much of it a tap earns"});
+        .Add(Shown{"Resource Type", "The resource type to be gained"});
+    type.Field("amount", &Collectable::amount).Add(Shown{"Amount", "The amount of resource that will be gained"});
 }
 
 void Collectable::OnValidate() const {

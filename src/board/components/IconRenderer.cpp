@@ -23,8 +23,9 @@ constexpr float kShineTurnSeconds = 0.6F;
 
 void IconRenderer::Describe(TypeInfo<IconRenderer>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
-    type.Field("icon", &IconRenderer::icon).Add(Shown{"Icon", "The item's picture, on the board and elsewhere"});
-    type.Field("scaleOnBoard", &IconRenderer::scaleOnBoard).Add(Shown{"Scale On Board", "The icon's size in slots"});
+    type.Field("icon", &IconRenderer::icon).Add(Shown{"Icon", "Icon that will be visible for this item on the board"});
+    type.Field("scaleOnBoard", &IconRenderer::scaleOnBoard)
+        .Add(Shown{"Scale On Board", "Icon can be scaled just for this item on the board"});
 }
 
 void IconRenderer::FillTemplateParameters(ItemComponent& other) const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/developer/ContextMenuActionPopulator.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "events/records/BoardEvents.h"
@@ -95,10 +96,7 @@ void BoardSlot::ForceSerialize(bool notify) {
 }
 
 void BoardSlot::ShowSlotContextMenu() {
-    const std::string title = m_ItemInstance && m_ItemInstance->Template()
-                                  ? fmt::format("Slot {}: {}", m_Index, m_ItemInstance->Template()->visibleName)
-                                  : fmt::format("Slot {}", m_Index);
-    ContextMenu::ContextMenuManager::Instance()->Show({{title, {}}});
+    ContextMenu::ContextMenuManager::Instance()->Show(ContextMenuActionPopulator::GenerateForSlot(this));
 }
 
 void BoardSlot::CancelContextMenuTimer() {

@@ -47,8 +47,9 @@ constexpr float kShakeRandomness = 90;
 void AutoDrop::Describe(TypeInfo<AutoDrop>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
-    type.Field("capacity", &AutoDrop::capacity).Add(Shown{"Capacity", "Items dropped before each cooldown"});
-    type.Field("cooldownTime", &AutoDrop::cooldownTime).Add(Shown{"Cooldown Time [min]", ""});
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
+    type.Field("capacity", &AutoDrop::capacity).Add(Shown{"Capacity"});
+    type.Field("cooldownTime", &AutoDrop::cooldownTime).Add(Shown{"Cooldown Minutes"});
     type.Field("currentCapacity", &AutoDrop::currentCapacity);
 }
 

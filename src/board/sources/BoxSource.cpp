@@ -20,8 +20,9 @@ constexpr int kEnergyPerSpawn = 1;
 void BoxSource::Describe(TypeInfo<BoxSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
     type.Field("spawnCount", &BoxSource::spawnCount)
-        .Add(Shown{"Spawn Count", "The box is gone after this many spawns"});
+        .Add(Shown{"Spawn Count", "The box source disappears after this many spawns"});
 }
 
 void BoxSource::OnValidate() const {

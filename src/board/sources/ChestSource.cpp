@@ -31,9 +31,11 @@ constexpr int kResumeFrames = 2;
 void ChestSource::Describe(TypeInfo<ChestSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
-    type.Field("OpenTime", &ChestSource::OpenTime).Add(Shown{"Open Time [min]", "How long the chest takes to open"});
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
+    type.Field("OpenTime", &ChestSource::OpenTime)
+        .Add(Shown{"Open Time", "The chest source unlocks after this time in minutes"});
     type.Field("spawnCount", &ChestSource::spawnCount)
-        .Add(Shown{"Spawn Count", "The chest is gone after this many spawns"});
+        .Add(Shown{"Spawn Count", "The chest source disappears after this many spawns"});
 }
 
 void ChestSource::OnValidate() const {

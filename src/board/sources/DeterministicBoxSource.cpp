@@ -26,7 +26,8 @@ constexpr float kHandPulseSeconds = 1;
 
 void DeterministicBoxSource::Describe(TypeInfo<DeterministicBoxSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
-    type.Field("items", &DeterministicBoxSource::items).Add(Shown{"Items", "Handed out in this order, one a tap"});
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
+    type.Field("items", &DeterministicBoxSource::items).Add(Shown{"Items", "Items to be generated in order"});
 }
 
 void DeterministicBoxSource::OnValidate() const {

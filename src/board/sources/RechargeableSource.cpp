@@ -47,12 +47,13 @@ constexpr float kEnergyRounding = 0.001F;
 void RechargeableSource::Describe(TypeInfo<RechargeableSource>& type) {
     using Shown = ItemDesigner::ShowInDesignerAttribute;
     type.Extends<Source>();
+    type.ClassMarks().Add(ItemDesigner::ComponentGroupAttribute{ItemDesigner::ComponentGroup::SOURCE});
     type.Field("energyConsumption", &RechargeableSource::energyConsumption)
         .Add(Shown{"Energy Consumption", "Energy usage per spawn"});
     type.Field("spawnCount", &RechargeableSource::spawnCount)
         .Add(Shown{"Spawn Count", "The source needs to recharge after this many spawns"});
     type.Field("spawnCountRemaining", &RechargeableSource::spawnCountRemaining);
-    type.Field("rechargeTime", &RechargeableSource::rechargeTime).Add(Shown{"Recharge Time [min]", ""});
+    type.Field("rechargeTime", &RechargeableSource::rechargeTime).Add(Shown{"Recharge Time [min]"});
 }
 
 void RechargeableSource::OnValidate() const {
@@ -218,6 +219,12 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
 bool RechargeableSource::HasEnergy() const {
     if (SourceSupport::HasInfiniteEnergy()) return true;
     return !(energyConsumption > static_cast<float>(SourceSupport::Energy().Value()));
+}
+
+void RechargeableSource::Deplete() {
+    if (!counter->IsActive()) counter->SetRemainingTime(GetRechargeTimeMilliseconds(kThirds));
+    spawnCountRemaining = 0;
+    CheckRecharge();
 }
 
 void RechargeableSource::CheckRecharge() {

@@ -48,6 +48,11 @@ public:
     int64_t SkipCost() const;
 
     const Helpers::ItemInstanceOfflineCounter& Counter() const { return *counter; }
+    /// Starts the next third of the recharge when the remaining count has just fallen to where one begins.
+    void CheckRecharge();
+    /// Empties it at once, for developers. A countdown that is not running has no time left worth keeping, so the
+    /// whole recharge lies ahead, as after the quickest of drains.
+    void Deplete();
 
     /// Energy per spawn.
     float energyConsumption = 1;
@@ -65,7 +70,6 @@ private:
     void OnClick(ClickEvent& evt);
     /// Whether the player can pay for a spawn, or need not.
     bool HasEnergy() const;
-    void CheckRecharge();
     /// Restarts the countdown with this much of it left.
     void RestartCountdown(int64_t remaining, bool showGraphic);
     void OnCountdownCompleted();

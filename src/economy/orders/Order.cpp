@@ -6,6 +6,7 @@
 #include "engine/content/TypeInfo.h"
 #include "items/database/RuntimeDatabase.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
+#include "items/templates/DesignerMarks.h"
 
 namespace Orders {
 namespace {
@@ -42,13 +43,17 @@ void OrderItem::Deserialize(const JsonValue& object) {
 }
 
 void Order::Describe(TypeInfo<Order>& type) {
-    type.Field("checkpoint", &Order::checkpoint);
-    type.Field("levelPrerequisite", &Order::levelPrerequisite);
-    type.Field("loopStart", &Order::loopStart);
-    type.Field("loopEnd", &Order::loopEnd);
-    type.Field("items", &Order::items);
-    type.Field("rewardGold", &Order::rewardGold);
-    type.Field("rewardItem", &Order::rewardItem);
+    using Shown = BoardManagement::ItemDesigner::ShowInDesignerAttribute;
+    type.Field("checkpoint", &Order::checkpoint)
+        .Add(Shown{"Checkpoint", "No new orders will be shown until a checkpoint order is completed"});
+    type.Field("levelPrerequisite", &Order::levelPrerequisite)
+        .Add(Shown{"Level Prerequisite", "Minimum level requirement for this order to be visible"});
+    type.Field("loopStart", &Order::loopStart).Add(Shown{"Loop Start"});
+    type.Field("loopEnd", &Order::loopEnd).Add(Shown{"Loop End"});
+    type.Field("items", &Order::items).Add(Shown{"Order Items", "Items needed by the order"});
+    // The blanks at the ends are the designer's.
+    type.Field("rewardGold", &Order::rewardGold).Add(Shown{"Reward Gold", "This much gold will be given as reward. "});
+    type.Field("rewardItem", &Order::rewardItem).Add(Shown{"Reward Item", "Item will be given as reward. "});
 }
 
 bool Order::IsValid() const {

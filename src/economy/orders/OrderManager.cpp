@@ -20,19 +20,24 @@
 #include "events/saving/SerializationContext.h"
 #include "events/settings/GlobalSettings.h"
 #include "framework/steps/Conditional.h"
+#include "items/database/RuntimeDatabase.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
 #include "items/instance/ItemManager.h"
 #include "shell/analytics/Analytics.h"
+#include "shell/developer/ContextMenuManager.h"
 #include "shell/startup/GameManager.h"
 
 namespace Orders {
 namespace {
 
+using AssetManagement::RuntimeDatabase;
 using BoardManagement::ItemContainerExtensions;
 using BoardManagement::ItemManager;
 using BoardManagement::OrderCandidate;
 using BoardManagement::RequestSlotsEvent;
 using BoardManagement::Helpers::IOrderQueue;
+using ContextMenu::ContextMenuItem;
+using ContextMenu::ContextMenuManager;
 using LevelProgression::Level;
 using Orders::Procedural::OrderGenerator;
 
@@ -74,12 +79,16 @@ void OrderManager::Describe(TypeInfo<OrderManager>& type) {
     type.Field("m_NewOrderContainer", &OrderManager::m_NewOrderContainer);
     type.Field("m_OldOrderContainer", &OrderManager::m_OldOrderContainer);
     type.Field("m_UseCachedData", &OrderManager::m_UseCachedData);
+    type.Field("DebugOptionsEventOrders", &OrderManager::m_DebugOptionsEventOrders);
 }
 
 void OrderManager::OnCreate() {
     if (!SetupInstance(false)) return;
     LoadDesignedList();
     IOrderQueue::SetCurrent(this);
+    if (m_DebugOptionsEventOrders) {
+        m_DebugOptionsEventOrders->AddListener(Bind<&OrderManager::OnDebugOptionsRequested>(this));
+    }
     GEM::AddListener(Bind<&OrderManager::OnBoardInitialized>(this), Priority::VeryLow, Channel::kBoard);
 }
 
@@ -90,6 +99,28 @@ void OrderManager::OnStart() {
 
 void OrderManager::OnDestroy() {
     if (IOrderQueue::Current() == this) IOrderQueue::SetCurrent(nullptr);
+    if (m_DebugOptionsEventOrders) {
+        m_DebugOptionsEventOrders->RemoveListener(Bind<&OrderManager::OnDebugOptionsRequested>(this));
+    }
+}
+
+void OrderManager::DebugChangeCheckpointOrder(Ref<ItemTemplate> itemTemplate) {
+    const auto checkpoint = GetCheckPointOrder();
+    if (!checkpoint || checkpoint->items.empty() || !checkpoint->items.front()) return;
+    checkpoint->items.front()->itemTemplate = itemTemplate;
+    TryCreateNewOrders(nullptr);
+    // A full queue takes nothing in and so neither checks nor stores, and the changed line must count at once.
+    CheckOrdersForCompletion();
+    SerializeAll();
+}
+
+void OrderManager::OnDebugOptionsRequested(const std::any& /*args*/) {
+    std::vector<ContextMenuItem> items;
+    for (const Ref<ItemTemplate> itemTemplate : RuntimeDatabase::Instance()->GetItemTemplates()) {
+        items.push_back(
+            {itemTemplate->visibleName, {this, [this, itemTemplate] { DebugChangeCheckpointOrder(itemTemplate); }}});
+    }
+    ContextMenuManager::Instance()->Show(items);
 }
 
 void OrderManager::LoadDesignedList() {

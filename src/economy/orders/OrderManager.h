@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "events/records/DragEvents.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/ItemEvents.h"
+#include "framework/events/GameEvent.h"
 #include "framework/singletons/SingletonBehaviour.h"
 
 namespace Orders {
@@ -67,6 +69,9 @@ public:
     void CacheOrdersIfRequired(int numNewOrders);
     /// Writes the queue, the cache and the position in the designed list, and commits once.
     void SerializeAll() const;
+    /// Developers' shortcut: the first line of the checkpoint order in the queue asks for this item from now on.
+    /// Without a checkpoint order it does nothing.
+    void DebugChangeCheckpointOrder(Ref<ItemTemplate> itemTemplate);
     /// Of its kind, and free to go: not hidden, locked or already on its way to a card.
     static bool IsItemSuitableForOrderItem(const ItemInstance& item, const OrderItem& orderItem);
 
@@ -96,6 +101,7 @@ private:
     void OnDestroyInstance(DestroyInstanceEvent& evt);
     void OnCreateInstance(CreateInstanceEvent& evt);
     void OnLevelUp(LevelUpEvent& evt);
+    void OnDebugOptionsRequested(const std::any& args);
     void CheckAndRefill();
 
     /// False when the budget of skips is used up.
@@ -111,6 +117,8 @@ private:
     Ref<OrderContainer> m_NewOrderContainer;
     Ref<OrderContainer> m_OldOrderContainer;
     bool m_UseCachedData = false;
+    /// Optional: the debug scene's request for the queue's developer menu.
+    Ref<GameEvent> m_DebugOptionsEventOrders;
 
     Ref<OrderContainer> m_OrderContainer;
     std::vector<std::shared_ptr<Order>> m_CurrentOrders;

@@ -165,7 +165,8 @@ TEST_F(BoardSlotTest, APressHeldInSandboxModeOpensTheSlotsDeveloperMenu) {
             std::vector<std::string> entries;
             for (const auto label : Node("Menu/List").GetComponentsInChildren<Text>())
                 entries.push_back(label->GetText());
-            EXPECT_THAT(entries, ElementsAre("Slot 4: Tea 1")) << each.what;
+            ASSERT_FALSE(entries.empty()) << each.what;
+            EXPECT_EQ(entries.front(), "Lock Slot") << each.what;
         }
         ContextMenuManager::Instance()->Close();
     }

@@ -14,10 +14,14 @@
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
 #include "engine/services/LocalRemoteConfig.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "events/accessors/Level.h"
 #include "events/records/AdEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/components/ChainMember.h"
+#include "items/database/RuntimeDatabase.h"
+#include "shell/developer/ContextMenuManager.h"
 
 namespace Orders {
 namespace {
@@ -101,7 +105,8 @@ protected:
     }
 
     /// The board and the queue, as the game starts them; `initialize` has the board announce itself.
-    void Start(bool initialize = true, std::string_view useCachedData = "false") {
+    /// `more` adds fields to the queue: ", DebugOptionsEventOrders: Events/Orders".
+    void Start(bool initialize = true, std::string_view useCachedData = "false", std::string_view more = {}) {
         AddBoard(3, 2,
                  fmt::format(R"(
     - name: Content
@@ -117,8 +122,8 @@ protected:
         - {{name: Selection, components: [Image: {{sprite: icons/unknown, raycastTarget: false}}]}}
 - name: Orders
   components: [OrderManager: {{m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed,
-                               m_UseCachedData: {}}}])",
-                             useCachedData));
+                               m_UseCachedData: {}{}}}])",
+                             useCachedData, more));
         Step(kFramesUntilMeasured);
         Queue().SetCards(&m_Cards);
         if (initialize) BoardManagement::BoardInitializedEvent::Get(Grid().GetSlots()).SendGlobal(Channel::kBoard);
@@ -487,6 +492,50 @@ TEST_F(OrderManagerTest, EveryDeliveredItemAsksForAnInterstitial) {
     Queue().TryFinishOrder(Find(1));
     Play(kDelivered);
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(OrderManagerTest, TheDeveloperMenuChangesWhatTheCheckpointOrderAsksForFirstEvenInAFullQueue) {
+    using ContextMenu::ContextMenuManager;
+    WriteContent("data/Events.yaml", "- {name: Orders, GameEvent: {}}");
+    WriteContent("blueprints/entry.yaml", R"(
+        components: [Image, Button]
+        children: [{name: Label, components: [Text]}])");
+    AddScene(R"(
+- name: Menu
+  components:
+    - Canvas: {enabled: false}
+    - ContextMenuManager: {buttonBlueprint: entry, container: ./List, canvas: .}
+  children: [{name: List}])",
+             "Menu");
+    Design({Designed(1), Designed(2), Designed(3, "Tea1", "checkpoint: true, "), Designed(4)});
+    Start(true, "false", ", DebugOptionsEventOrders: Events/Orders");
+    ASSERT_THAT(Current(), ElementsAre(1, 2, 3));
+    Place("Cake2", 0);
+
+    Resources::Load<GameEvent>("Events/Orders")->Invoke();
+    std::vector<std::string> entries;
+    for (const auto label : Node("Menu/List").GetComponentsInChildren<Engine::Text>()) {
+        entries.push_back(label->GetText());
+    }
+    EXPECT_EQ(entries.size(), AssetManagement::RuntimeDatabase::Instance()->GetItemTemplates().size());
+    Step();
+    Node("Menu/List/Cake 2").GetComponentInChildren<Engine::Button>()->OnClick().Invoke();
+    Play(0.3);
+
+    EXPECT_FALSE(ContextMenuManager::Instance()->IsVisible());
+    EXPECT_EQ(Find(3)->items.at(0)->itemTemplate, Template("Cake2"));
+    EXPECT_THAT(Ready(), ElementsAre(3));
+    EXPECT_TRUE(IsMarked(0, true));
+    EXPECT_NE(SerializationContext::Default().GetString("current_orders", "").find(R"("m_TemplateId":202)"),
+              std::string::npos);
+
+    // Without a checkpoint order nothing changes.
+    Relaunch();
+    SerializationContext::Default().Clear();
+    DesignPlain(3);
+    Start();
+    Queue().DebugChangeCheckpointOrder(Template("Cake2"));
+    for (const auto& order : Queue().CurrentOrders()) EXPECT_EQ(order->items.at(0)->itemTemplate, Template("Tea1"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/designer/ItemDesignerUtility.h"
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
 #include "items/database/RuntimeDatabase.h"
@@ -121,6 +122,22 @@ OrderContainer:
 
     list->m_Use = false;
     EXPECT_EQ(list->Count(), -1);
+}
+
+TEST_F(OrderTest, TheItemDesignerShowsEveryAuthoredFieldUnderItsOwnLabel) {
+    std::vector<std::string> shown;
+    for (const auto& [field, mark] :
+         BoardManagement::ItemDesigner::ItemDesignerUtility::GetExposedFields(TypeOf<Order>())) {
+        shown.push_back(fmt::format("{}: {} | {}", field->name, mark->name, mark->tooltip));
+    }
+    EXPECT_THAT(
+        shown, ElementsAre("checkpoint: Checkpoint | No new orders will be shown until a checkpoint order is completed",
+                           "levelPrerequisite: Level Prerequisite | Minimum level requirement for this order to be "
+                           "visible",
+                           "loopStart: Loop Start | ", "loopEnd: Loop End | ",
+                           "items: Order Items | Items needed by the order",
+                           "rewardGold: Reward Gold | This much gold will be given as reward. ",
+                           "rewardItem: Reward Item | Item will be given as reward. "));
 }
 
 }  // namespace
