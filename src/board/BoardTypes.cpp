@@ -16,6 +16,7 @@
 #include "board/core/BoardSerializationManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/core/DescriptionManager.h"
+#include "board/core/HowToPlay.h"
 #include "board/core/SlotActionButton.h"
 #include "board/graphics/BoardContentManager.h"
 #include "board/graphics/GraphicLayer.h"
@@ -26,6 +27,9 @@
 #include "board/sources/ChestSource.h"
 #include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/RechargeableSource.h"
+#include "board/tutorial/MergeTutorialStep.h"
+#include "board/tutorial/TutorialManager.h"
+#include "board/tutorial/TutorialStepsContainer.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
@@ -40,6 +44,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<Duplicator, SuperCharger, SuperChargedEffect, EnergyBoost, TimeSkipper, ShapeShifter, Bubble>();
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
     types.Add<ItemSellManager>();
+    types.Add<TutorialStepsContainer, MergeTutorialStep, TutorialManager, HowToPlay>();
 }
 
 }  // namespace BoardManagement
