@@ -123,7 +123,8 @@ void MergeTutorialStep::OnMerge(MergeEvent& evt) {
 
 void MergeTutorialStep::End() {
     GEM::RemoveListener(Bind<&MergeTutorialStep::OnMerge>(this));
-    if (!std::exchange(m_IsRunning, false)) return;
+    // The overlay may go first when the game's scenes are taken down.
+    if (!std::exchange(m_IsRunning, false) || !Tutorial::HasInstance()) return;
     if (m_DisableOtherInteractions) Tutorial::EnableAllGraphicRaycasters();
     if (m_ShowHand) Tutorial::HideHand();
     if (m_ShowText) Tutorial::HideBubble();
