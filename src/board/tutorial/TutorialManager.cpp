@@ -57,7 +57,8 @@ void TutorialManager::OnBoardInitialized(BoardInitializedEvent& evt) {
     std::erase_if(raycasters, [](const Ref<GraphicRaycaster>& raycaster) { return !raycaster->Enabled(); });
     Tutorial::SetAllGraphicRaycasters(std::move(raycasters));
     Tutorial::SetBoardSlots({evt.slots.begin(), evt.slots.end()});
-    TryBeginNextTutorial();
+    // A step that runs goes on: only its completion moves the tutorial on.
+    if (!m_ActiveStep) TryBeginNextTutorial();
 }
 
 void TutorialManager::OnStepCompletedInternally() {

@@ -144,6 +144,12 @@ TEST_F(TutorialManagerTest, AStepThatCannotBeginIsTriedAgainWhenTheBoardIsNextLo
     EXPECT_EQ(Started("0"), 1);
     EXPECT_THAT(Touchable(), ElementsAre(0, 5));
     EXPECT_FALSE(Save().Contains(kIndexKey));
+
+    // Announced again, the board leaves the running step as it is.
+    LoadBoard();
+    EXPECT_EQ(Started(), 0);
+    EXPECT_FALSE(Save().Contains(kIndexKey));
+    EXPECT_THAT(Touchable(), ElementsAre(0, 5));
 }
 
 TEST_F(TutorialManagerTest, OnlyAMergeOfItsOwnPairEndsAStep) {
