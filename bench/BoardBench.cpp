@@ -11,6 +11,7 @@
 #include "Sections.h"
 #include "Stage.h"
 #include "board/core/Board.h"
+#include "board/core/HowToPlay.h"
 #include "board/graphics/BoardContentManager.h"
 #include "board/sources/RechargeableSource.h"
 #include "economy/orders/OrderManager.h"
@@ -18,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "events/saving/JsonSerialization.h"
 #include "events/saving/SerializationContext.h"
 #include "items/instance/ItemManager.h"
@@ -193,11 +195,25 @@ void MeasureCatchUp(Report& report, Stage& stage, const std::vector<Ref<BoardSlo
     report.Under("Eight hours caught up in one frame, ten countdowns", took, 100, "ms");
 }
 
+/// Presses the continue button of the panel that a new install opens on.
+void CloseHowToPlay(Stage& stage) {
+    const Ref<HowToPlay> panel = Engine::SceneManager::Get().FindFirst<HowToPlay>();
+    if (!panel) throw std::runtime_error("a new install shows no how-to-play panel");
+    const auto buttons = panel->Node().GetComponentsInChildren<Engine::Button>();
+    if (buttons.empty()) throw std::runtime_error("the how-to-play panel has no button");
+    const Engine::Vec2 at(buttons.front()->GetTransform().Position());
+    Engine::Input::Post(Engine::PointerPressed{at, Engine::PointerButton::Primary});
+    stage.Frame();
+    Engine::Input::Post(Engine::PointerReleased{at, Engine::PointerButton::Primary});
+    stage.Play(1);
+}
+
 }  // namespace
 
 void MeasureBoard(Report& report) {
     Stage stage;
     stage.Play(kWarmUpSeconds);
+    CloseHowToPlay(stage);
     const std::vector<Ref<BoardSlot>>& slots = Board::Slots();
     if (slots.empty()) throw std::runtime_error("the game has no board");
     // The first merge also ends the new player's hint, which keeps the finger off all but the pair.

@@ -16,6 +16,7 @@
 #include "board/core/BoardSerializationManager.h"
 #include "board/core/BoardSlot.h"
 #include "board/core/DescriptionManager.h"
+#include "board/core/HowToPlay.h"
 #include "board/core/SlotActionButton.h"
 #include "board/developer/RectTest.h"
 #include "board/graphics/BoardContentManager.h"
@@ -27,6 +28,9 @@
 #include "board/sources/ChestSource.h"
 #include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/RechargeableSource.h"
+#include "board/tutorial/MergeTutorialStep.h"
+#include "board/tutorial/TutorialManager.h"
+#include "board/tutorial/TutorialStepsContainer.h"
 #include "engine/content/TypeInfo.h"
 
 namespace BoardManagement {
@@ -42,6 +46,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& types) {
     types.Add<BoardRewardManager, DescriptionManager, SlotActionButton>();
     types.Add<ItemSellManager>();
     types.Add<RectTest>();
+    types.Add<TutorialStepsContainer, MergeTutorialStep, TutorialManager, HowToPlay>();
 }
 
 }  // namespace BoardManagement

@@ -10,6 +10,7 @@
 #include "engine/graphics/Letterbox.h"
 #include "engine/storage/SettingsFile.h"
 #include "engine/storage/StorageError.h"
+#include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
 #include "support/Folders.h"
@@ -24,10 +25,12 @@ using testing::HasSubstr;
 constexpr Vec2 kDesktop{700, 1000};
 constexpr Vec2 kWindow{540, 960};
 
-/// Where the starting board's one pair stands on the desktop: a free bean on slot 30 and a locked one on slot 31.
+/// Where the starting board's one pair stands on the desktop: a free bean on slot 30 and a locked one on slot 31; and
+/// the button that closes the how-to-play panel, which covers them at first.
 struct Pair {
     glm::ivec2 from;
     glm::ivec2 onto;
+    glm::ivec2 close;
 };
 
 /// From a run without a window, which lays the board out the same way.
@@ -44,7 +47,11 @@ Pair FindThePair() {
         const Vec2 inWindow = Letterbox(kWindow, Screen::Size()).PointAt({onScreen.x, 1 - onScreen.y});
         return glm::ivec2((kDesktop - kWindow) / 2.0F + inWindow);
     };
-    return {onDesktop(Playtest::Target("slot:30").TouchPoint()), onDesktop(Playtest::Target("slot:31").TouchPoint())};
+    const Vec2 close = Playtest::Target("Board/HowToPlay/Card/Continue").TouchPoint();
+    Playtest::Gestures(session).Hold(close, Playtest::Gestures::kTapSeconds);
+    session.Wait(1);
+    return {onDesktop(Playtest::Target("slot:30").TouchPoint()), onDesktop(Playtest::Target("slot:31").TouchPoint()),
+            onDesktop(close)};
 }
 
 std::optional<std::string> Saved(const std::filesystem::path& file, std::string_view key) {
@@ -65,12 +72,14 @@ TEST(BoardWindowTest, AMergeMadeWithTheMouseIsSaved) {
                                   fmt::format("{:g}x{:g}", kWindow.x, kWindow.y)}));
     const std::filesystem::path saves = game.WorkingDirectory() / "saves/settings.db";
 
-    // Until the board is there, a drag finds nothing to take; once it has merged, slot 30 is empty.
+    // Until the board is there, a drag finds nothing to take; once it has merged, slot 30 is empty. Each try first
+    // presses where the panel's button comes, which after the panel has gone only picks a box on the board.
     const glm::ivec2 middle = (pair.from + pair.onto) / 2;
     const std::string drag = fmt::format(
+        "mousemove {} {} click 1 sleep 0.8 "
         "mousemove {} {} mousedown 1 sleep 0.1 mousemove {} {} sleep 0.1 "
         "mousemove {} {} sleep 0.2 mouseup 1",
-        pair.from.x, pair.from.y, middle.x, middle.y, pair.onto.x, pair.onto.y);
+        pair.close.x, pair.close.y, pair.from.x, pair.from.y, middle.x, middle.y, pair.onto.x, pair.onto.y);
     const bool merged = Eventually([&] {
         if (!game.IsRunning()) return true;
         desktop.Do(drag);

@@ -38,7 +38,9 @@ class SharedSceneTest : public testing::Test {
 protected:
     SharedSceneTest() {
         m_Session.Wait(8);
-        // A new player's hints would be in the way.
+        // A new player's panel and hints would be in the way.
+        Gestures(m_Session).Hold(Target("Board/HowToPlay/Card/Continue").TouchPoint(), Gestures::kTapSeconds);
+        m_Session.Wait(1);
         Tutorial::HideAll();
         m_Session.Wait(1);
     }

@@ -82,6 +82,9 @@ void SlotActionButton::GrowIn() {
 }
 
 void SlotActionButton::ApplyContent(SlotAction action) {
+    // A hint belongs to the action that it was shown for: left over a button that now does something else, it would
+    // keep the board from the player with nothing to end it. The same action only refreshes its label.
+    if (action.Id != m_CurrentAction.Id) EndTutorial();
     m_CurrentAction = std::move(action);
     m_IsEnabled = true;
     m_Text->SetText(m_CurrentAction.Name);

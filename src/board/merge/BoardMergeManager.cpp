@@ -130,6 +130,18 @@ int BoardMergeManager::CheckTeapotStatus() const {
     return static_cast<int>(std::min(count, kManyTeapots));
 }
 
+bool BoardMergeManager::CanMerge(Ref<BoardSlot> from, Ref<BoardSlot> to) {
+    const auto source = from ? from->GetItem() : nullptr;
+    const auto target = to ? to->GetItem() : nullptr;
+    if (!source || !target || source == target) return false;
+    const auto trial = MergeEvent::Get(from, to);
+    to->SendToComponents(*trial);
+    from->SendToComponents(*trial);
+    if (trial->result != EventResult::Success) return false;
+    const Ref<AssetManagement::RuntimeDatabase> database = AssetManagement::RuntimeDatabase::Instance();
+    return database && database->GetNextLevel(*source);
+}
+
 void BoardMergeManager::OnMerge(MergeEvent& evt) {
     if (evt.result != EventResult::Success) {
         throw std::logic_error("Merge manager should not receive non successful merge event");

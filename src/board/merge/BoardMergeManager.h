@@ -41,6 +41,10 @@ public:
     /// 0 without a teapot of the top level on the main board, 1 with one and 2 with more.
     int CheckTeapotStatus() const;
 
+    /// Whether dropping the item of `from` onto that of `to` would end in a merge: both items agree, as they do for a
+    /// drop, and their chain has a next level. Nothing is changed.
+    static bool CanMerge(Ref<BoardSlot> from, Ref<BoardSlot> to);
+
     /// Has the board checked in the next frame, once however often it is asked within this one.
     void TriggerBoardCheck();
     /// The two items that pulse, or two nulls.

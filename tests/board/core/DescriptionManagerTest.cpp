@@ -315,6 +315,27 @@ TEST_F(DescriptionManagerTest, AHintIsShownOnceEverForEachKindOfHint) {
     EXPECT_EQ(HitAt(elsewhere), "nothing");
 }
 
+TEST_F(DescriptionManagerTest, AHintGoesWithTheActionThatItWasShownFor) {
+    SlotAction open = Counted(SlotAction::kOpenChest, "OPEN");
+    open.TutorialFocus = true;
+    open.TutorialText = "Open it!";
+    open.TutorialId = 12;
+    ActionsOf(Place("Tea1", 4)) = {open};
+    ActionsOf(Place("Tea2", 5)) = {Counted(SlotAction::kSkipRechargeGem, "SKIP")};
+    const Vec2 elsewhere{540, 1500};
+
+    Select(Slot(4));
+    Play(1);
+    ASSERT_EQ(HitAt(elsewhere), "Darkness");
+    Select(Slot(4));
+    EXPECT_EQ(HitAt(elsewhere), "Darkness") << "the same action only comes again";
+
+    // Left over a button that now skips, it would keep the board from the player with nothing to end it.
+    Select(Slot(5));
+    EXPECT_EQ(Shown(), "SKIP");
+    EXPECT_EQ(HitAt(elsewhere), "nothing");
+}
+
 TEST_F(DescriptionManagerTest, AButtonThatIsChangedAgainMidwayEndsUpInUse) {
     constexpr double kMidway = 0.1;
     Place("Tea1", 4);
