@@ -82,6 +82,21 @@ TEST_F(TrackingTest, ATrackerSmoothsItsWayFromWhereTheElementWas) {
     EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(540 + 240, 960 + 30)));
 }
 
+TEST_F(TrackingTest, ASmoothTrackerGoesToTheNearestEdgeForWhatIsBehindAndComesBackWithIt) {
+    Open("TransformTracker: {target: /Cup}");
+    TagFor({3, -2, -1});
+    Play(2);
+    EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(1080 - kMarginPixels, kMarginPixels)));
+    TagFor({0.5F, 0, 2});
+    Play(2);
+    EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(540 + 240, 960)));
+}
+
+TEST_F(TrackingTest, ATrackerWhoseSideMarginsOverlapKeepsToTheTopOfTheirRange) {
+    Open("TransformTracker: {target: /Cup, useSmoothdamp: false, sharpness: 1000, margin: 0.6}");
+    for (const float x : {-1000.0F, 0.0F, 1000.0F}) EXPECT_FLOAT_EQ(TagFor({x, 0, 2}).x, 0.4F * 1080) << x;
+}
+
 TEST_F(TrackingTest, ABinderEasesTowardsTheTargetWithNoMarginAtAll) {
     Open("UIWorldPositionBinder: {targetWorldTransform: /Cup, sharpness: 15}");
     // A quarter of the way in a frame of a sixtieth of a second.
