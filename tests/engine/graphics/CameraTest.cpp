@@ -169,7 +169,7 @@ TEST_F(CameraTest, ALayerIsCulledBeyondItsDistanceAlongTheViewOrStraightFromTheC
     const std::vector<float> tooMany(LayerMask::kLayerCount + 1, 1);
     EXPECT_THROW(camera.SetLayerCullDistances(tooMany), std::invalid_argument);
     EXPECT_THAT(ContentErrorOf([] { AddScene("[{name: Eye, components: [Camera: {fieldOfView: 180}]}]", "Bad"); }),
-                testing::HasSubstr("Bad.yaml:1"));
+                testing::AllOf(testing::HasSubstr("Bad.yaml:1"), testing::HasSubstr("less than 180")));
 }
 
 TEST_F(CameraTest, ARendererIsVisibleWhileSomeCameraShowsAnyOfIt) {
