@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,14 @@ namespace {
 /// Not a number goes to the top of the range. Margins so wide that the range is empty give its top too.
 float ClampOrTop(float value, float low, float high) {
     return value != value ? high : std::min(std::max(value, low), high);
+}
+
+/// Where a point of a perspective camera's own plane lies in the view, along one axis across it: beyond the edge on its
+/// own side, or nowhere when it is straight ahead.
+float BeyondTheEdge(float across) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (across == 0) return std::numeric_limits<float>::quiet_NaN();
+    return across > 0 ? kInfinity : -kInfinity;
 }
 
 }  // namespace
@@ -46,8 +55,14 @@ void TransformTracker::OnUpdate() {
 
     Vec3 point = targetPosition;
     const float behind = glm::dot(forward, cameraPosition - point);
-    if (behind >= -kNearestDepth) point += forward * behind;
+    const bool inCameraPlane = behind >= -kNearestDepth;
+    if (inCameraPlane) point += forward * behind;
     Vec3 viewport = camera.WorldToViewportPoint(point);
+    if (inCameraPlane && !camera.Orthographic()) {
+        // Projected as it is, rounding may leave the point just behind the camera, which mirrors it to the other side.
+        const Vec3 across = glm::inverse(camera.GetTransform().Rotation()) * (point - cameraPosition);
+        viewport = {BeyondTheEdge(across.x), BeyondTheEdge(across.y), 0};
+    }
     // A perspective camera has no place in its view for a point of its own plane. Such a point is taken to the edge on
     // its own side, or to the top straight ahead, so that the spring stays finite and brings the element back.
     for (int axis = 0; axis < 3; ++axis) {
