@@ -58,7 +58,7 @@ void Camera::SetSize(float size) {
 
 void Camera::SetFieldOfView(float degrees) {
     if (!(degrees > 0 && degrees < kStraightAngle))
-        throw std::invalid_argument("the field of view must be from 0 to 180");
+        throw std::invalid_argument("the field of view must be more than 0 and less than 180 degrees");
     m_FieldOfView = degrees;
 }
 

@@ -48,7 +48,7 @@ public:
     void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
     /// With perspective, the angle in degrees between the lines of sight through the bottom and the top of the view.
     float FieldOfView() const { return m_FieldOfView; }
-    /// Throws `std::invalid_argument` unless it lies between 0 and 180.
+    /// Throws `std::invalid_argument` unless it is more than 0 and less than 180.
     void SetFieldOfView(float degrees);
     /// The width of the view over its height, which is that of the screen.
     float Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }

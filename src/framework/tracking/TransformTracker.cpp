@@ -1,6 +1,8 @@
 #include "framework/tracking/TransformTracker.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Time.h"
@@ -8,9 +10,17 @@
 namespace OrrinCommon::inline Tracking {
 namespace {
 
-/// Not a number goes to the top of the range.
+/// Not a number goes to the top of the range. Margins so wide that the range is empty give its top too.
 float ClampOrTop(float value, float low, float high) {
-    return value != value ? high : std::clamp(value, low, high);
+    return value != value ? high : std::min(std::max(value, low), high);
+}
+
+/// Where a point of a perspective camera's own plane lies in the view, along one axis across it: beyond the edge on its
+/// own side, or nowhere when it is straight ahead.
+float BeyondTheEdge(float across) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (across == 0) return std::numeric_limits<float>::quiet_NaN();
+    return across > 0 ? kInfinity : -kInfinity;
 }
 
 }  // namespace
@@ -39,10 +49,25 @@ void TransformTracker::OnUpdate() {
     const Vec3 forward = camera.Forward();
     const Vec3 targetPosition = m_Target->Position();
 
+    // The same number of pixels from each edge.
+    const Vec3 low(m_Margin, m_Margin * m_ScreenSize.x / m_ScreenSize.y, m_Margin);
+    const Vec3 high = Vec3(1) - low;
+
     Vec3 point = targetPosition;
     const float behind = glm::dot(forward, cameraPosition - point);
-    if (behind >= -kNearestDepth) point += forward * behind;
-    const Vec3 viewport = camera.WorldToViewportPoint(point);
+    const bool inCameraPlane = behind >= -kNearestDepth;
+    if (inCameraPlane) point += forward * behind;
+    Vec3 viewport = camera.WorldToViewportPoint(point);
+    if (inCameraPlane && !camera.Orthographic()) {
+        // Projected as it is, rounding may leave the point just behind the camera, which mirrors it to the other side.
+        const Vec3 across = glm::inverse(camera.GetTransform().Rotation()) * (point - cameraPosition);
+        viewport = {BeyondTheEdge(across.x), BeyondTheEdge(across.y), 0};
+    }
+    // A perspective camera has no place in its view for a point of its own plane. Such a point is taken to the edge on
+    // its own side, or to the top straight ahead, so that the spring stays finite and brings the element back.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(viewport[axis])) viewport[axis] = ClampOrTop(viewport[axis], low[axis], high[axis]);
+    }
 
     const float deltaTime = Time::DeltaTime();
     if (m_UseSmoothdamp) {
@@ -50,13 +75,7 @@ void TransformTracker::OnUpdate() {
     } else {
         m_Position += (viewport - m_Position) * Clamp01(deltaTime * m_Sharpness);
     }
-
-    // The same number of pixels from each edge.
-    const float marginX = m_Margin;
-    const float marginY = m_Margin * m_ScreenSize.x / m_ScreenSize.y;
-    m_Position.x = ClampOrTop(m_Position.x, marginX, 1 - marginX);
-    m_Position.y = ClampOrTop(m_Position.y, marginY, 1 - marginY);
-    m_Position.z = ClampOrTop(m_Position.z, marginX, 1 - marginX);
+    for (int axis = 0; axis < 3; ++axis) m_Position[axis] = ClampOrTop(m_Position[axis], low[axis], high[axis]);
 
     m_T->SetPosition(Camera::ViewportToScreenPoint(m_Position) + m_ViewportOffset);
     const float scale = m_Target->LocalScale().x / glm::distance(cameraPosition, targetPosition);

@@ -138,6 +138,12 @@ TEST_F(CameraTest, WithPerspectiveWhatIsTwiceAsFarLooksHalfAsLargeAndWhatIsBehin
     EXPECT_EQ(ray.origin, Vec3(0));
     EXPECT_THAT(ray.direction, IsNear(glm::normalize(Vec3(540.0F / 960, 0, 1))));
 
+    // Without perspective, depth changes nothing: what is behind is drawn, and all at the same scale.
+    Camera::Main()->SetOrthographic(true);
+    EXPECT_THAT(DrawnBounds(), testing::ElementsAre(Rect{490, 860, 100, 200}, Rect{490, 860, 100, 200},
+                                                    Rect{540, 860, 100, 200}, Rect{490, 860, 100, 200}));
+    Camera::Main()->SetOrthographic(false);
+
     Node("Camera").GetTransform().SetRotation(FromEuler({0, 90, 0}));
     EXPECT_THAT(camera.Forward(), IsNear(Vec3(1, 0, 0)));
     EXPECT_THAT(camera.WorldToScreenPoint({960, 0, 0}), IsNear(Vec3(540, 960, 960)));
@@ -163,7 +169,7 @@ TEST_F(CameraTest, ALayerIsCulledBeyondItsDistanceAlongTheViewOrStraightFromTheC
     const std::vector<float> tooMany(LayerMask::kLayerCount + 1, 1);
     EXPECT_THROW(camera.SetLayerCullDistances(tooMany), std::invalid_argument);
     EXPECT_THAT(ContentErrorOf([] { AddScene("[{name: Eye, components: [Camera: {fieldOfView: 180}]}]", "Bad"); }),
-                testing::HasSubstr("Bad.yaml:1"));
+                testing::AllOf(testing::HasSubstr("Bad.yaml:1"), testing::HasSubstr("less than 180")));
 }
 
 TEST_F(CameraTest, ARendererIsVisibleWhileSomeCameraShowsAnyOfIt) {

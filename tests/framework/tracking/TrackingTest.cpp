@@ -82,6 +82,31 @@ TEST_F(TrackingTest, ATrackerSmoothsItsWayFromWhereTheElementWas) {
     EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(540 + 240, 960 + 30)));
 }
 
+TEST_F(TrackingTest, ASmoothTrackerGoesToTheNearestEdgeForWhatIsBehindAndComesBackWithIt) {
+    Open("TransformTracker: {target: /Cup}");
+    TagFor({3, -2, -1});
+    Play(2);
+    EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(1080 - kMarginPixels, kMarginPixels)));
+    TagFor({0.5F, 0, 2});
+    Play(2);
+    EXPECT_THAT(Node("Ui/Tag").GetTransform().Position(), IsAt(Vec2(540 + 240, 960)));
+}
+
+TEST_F(TrackingTest, WhatIsBehindGoesToTheNearestEdgeWhicheverWayTheCameraIsTurned) {
+    Open(std::string(kQuickTracker));
+    Transform& camera = Node("Camera").GetTransform();
+    for (const float turn : {30.0F, 120.0F, 200.0F, 290.0F}) {
+        camera.SetRotation(FromEuler({turn / 3, turn, 0}));
+        const Vec3 behindAndDownRight = camera.Right() * 3.0F - camera.Up() * 2.0F - camera.Forward();
+        EXPECT_THAT(TagFor(behindAndDownRight), IsAt(Vec2(1080 - kMarginPixels, kMarginPixels))) << turn;
+    }
+}
+
+TEST_F(TrackingTest, ATrackerWhoseSideMarginsOverlapKeepsToTheTopOfTheirRange) {
+    Open("TransformTracker: {target: /Cup, useSmoothdamp: false, sharpness: 1000, margin: 0.6}");
+    for (const float x : {-1000.0F, 0.0F, 1000.0F}) EXPECT_FLOAT_EQ(TagFor({x, 0, 2}).x, 0.4F * 1080) << x;
+}
+
 TEST_F(TrackingTest, ABinderEasesTowardsTheTargetWithNoMarginAtAll) {
     Open("UIWorldPositionBinder: {targetWorldTransform: /Cup, sharpness: 15}");
     // A quarter of the way in a frame of a sixtieth of a second.
