@@ -72,9 +72,10 @@ void BoardSerializationManager::WriteSlot(Ref<BoardSlot> slot) {
     try {
         if (item) text = JsonSerialization::Serialize(*item);
     } catch (const std::exception& error) {
-        // The slot keeps the text that it had, which is the last state of it that could be written.
-        Log::Exception(fmt::format("Slot {} could not be saved", slot->GetIndex()), error);
-        return;
+        // Stored empty rather than left as it was: the old text may be of an item that has since moved, and would come
+        // back beside it after a restart.
+        Log::Exception(fmt::format("Slot {} could not be saved, and is stored empty", slot->GetIndex()), error);
+        text.clear();
     }
     m_SerializationContext->SetString(KeyOf(slot->GetIndex()), text);
 }

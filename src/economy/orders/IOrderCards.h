@@ -19,6 +19,8 @@ public:
 
     /// An order has joined the end of the queue, or stood in it when the game started.
     virtual void CreateCard(const std::shared_ptr<Order>& order) = 0;
+    /// An order of the queue asks for other items than its card shows.
+    virtual void UpdateCard(const std::shared_ptr<Order>& order) = 0;
     /// A delivered order, already out of the queue, whose items are on their way to its card. `onRemoved` must run
     /// once the card has gone: the queue takes new orders only then.
     virtual void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) = 0;

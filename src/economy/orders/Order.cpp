@@ -46,6 +46,8 @@ void Order::Describe(TypeInfo<Order>& type) {
     using Shown = BoardManagement::ItemDesigner::ShowInDesignerAttribute;
     type.Field("checkpoint", &Order::checkpoint)
         .Add(Shown{"Checkpoint", "No new orders will be shown until a checkpoint order is completed"});
+    type.Field("checkSpares", &Order::checkSpares)
+        .Add(Shown{"Check Spares", "Checks the board for spare items and adds orders to the next batch"});
     type.Field("levelPrerequisite", &Order::levelPrerequisite)
         .Add(Shown{"Level Prerequisite", "Minimum level requirement for this order to be visible"});
     type.Field("loopStart", &Order::loopStart).Add(Shown{"Loop Start"});
@@ -64,6 +66,7 @@ bool Order::IsValid() const {
 std::shared_ptr<Order> Order::Copy() const {
     auto copy = std::make_shared<Order>();
     copy->checkpoint = checkpoint;
+    copy->checkSpares = checkSpares;
     copy->levelPrerequisite = levelPrerequisite;
     copy->rewardGold = rewardGold;
     copy->rewardItem = rewardItem;

@@ -65,6 +65,8 @@ public:
 
     /// While it stands in the queue, nothing more enters it; its delivery brings a bonus order.
     bool checkpoint = false;
+    /// An authored mark that the item designer shows; nothing in the game reads it, and it is not saved.
+    bool checkSpares = false;
     /// The player level that it waits for; -1 for none.
     int32_t levelPrerequisite = -1;
     /// Authored marks of the stretch of the designed list that repeats once the list is used up.

@@ -108,6 +108,7 @@ void OrderManager::DebugChangeCheckpointOrder(Ref<ItemTemplate> itemTemplate) {
     const auto checkpoint = GetCheckPointOrder();
     if (!checkpoint || checkpoint->items.empty() || !checkpoint->items.front()) return;
     checkpoint->items.front()->itemTemplate = itemTemplate;
+    if (m_Cards) m_Cards->UpdateCard(checkpoint);
     TryCreateNewOrders(nullptr);
     // A full queue takes nothing in and so neither checks nor stores, and the changed line must count at once.
     CheckOrdersForCompletion();

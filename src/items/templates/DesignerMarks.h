@@ -7,8 +7,10 @@
 /// What the item designer, the authors' editor of templates, chains and orders, reads of the game's own classes. The
 /// marks are added to the descriptions that the classes give of themselves:
 ///
-///     type.Field("level", &ChainMember::level).Add(ShowInDesignerAttribute{"Level", "Level of this item in the
-///     chain"}); type.ClassMarks().Add(ComponentGroupAttribute{ComponentGroup::SOURCE});
+/// ```
+/// type.Field("level", &ChainMember::level).Add(ShowInDesignerAttribute{"Level", "Level of this item in the chain"});
+/// type.ClassMarks().Add(ComponentGroupAttribute{ComponentGroup::SOURCE});
+/// ```
 namespace BoardManagement::ItemDesigner::inline Runtime {
 
 /// A mark for a described field that the item designer shows.

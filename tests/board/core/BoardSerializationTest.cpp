@@ -118,20 +118,25 @@ TEST_F(BoardSerializationTest, EachMarkedSlotIsWrittenOnceAFrameAndAnEmptiedOneH
     EXPECT_EQ(box->writes, 2) << "once more, by the line above, and no more when nothing changes";
 }
 
-TEST_F(BoardSerializationTest, ASlotThatCannotBeWrittenKeepsItsTextAndTheOthersAreSaved) {
+TEST_F(BoardSerializationTest, ASlotThatCannotBeWrittenIsStoredEmptySoThatASwapDoublesNothing) {
     AddLoadedBoard();
-    const auto first = Place("Box1", 0)->GetComponent<Box>();
-    const auto second = Place("Box1", 1)->GetComponent<Box>();
+    const auto cracked = Place("Box1", 0)->GetComponent<Box>();
+    Place("Tea1", 1);
+    const auto whole = Place("Box1", 2)->GetComponent<Box>();
     Step();
-    first->cracked = true;
-    first->left = second->left = 1;
-    Slot(0)->ForceSerialize(false);
-    Slot(1)->ForceSerialize(false);
+    cracked->cracked = true;
+    whole->left = 1;
+    SwapEvent::Get(Slot(0), Slot(1)).SendGlobal(Channel::kBoard);
+    Slot(2)->ForceSerialize(false);
     Step();
-    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Exception, "Slot 0 could not be saved"), 1);
-    first->cracked = false;
-    EXPECT_EQ(LeftInStore(0), 3);
-    EXPECT_EQ(LeftInStore(1), 1);
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Exception, "Slot 1 could not be saved, and is stored empty"), 1);
+    EXPECT_EQ(Stored(1), "");
+    EXPECT_EQ(LeftInStore(2), 1) << "the rest of the board is saved as ever";
+
+    // The tea that stood where the box is now comes back once, not twice.
+    Relaunch();
+    AddLoadedBoard();
+    EXPECT_EQ(Picture(), "Tea 1 . Box 1|. . .|. . .|");
 }
 
 TEST_F(BoardSerializationTest, WithoutAutoSaveChangesAreAnnouncedButNotStored) {

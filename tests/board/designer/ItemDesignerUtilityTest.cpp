@@ -5,6 +5,8 @@
 
 #include "board/BoardTest.h"
 #include "board/boosters/DropBoosters.h"
+#include "board/boosters/ShapeShifter.h"
+#include "board/boosters/TapBoosters.h"
 #include "board/components/Collectable.h"
 #include "board/components/IconRenderer.h"
 #include "board/designer/ItemDesignerEvents.h"
@@ -154,6 +156,13 @@ TEST_F(ItemDesignerUtilityTest, ShowsTheMarkedFieldsUnderTheDesignersLabelsInThe
         {TypeOf<RechargeableSource>(), "energyConsumption", "Energy Consumption", "Energy usage per spawn", false},
         {TypeOf<RechargeableSource>(), "spawnCount", "Spawn Count",
          "The source needs to recharge after this many spawns", false},
+        {TypeOf<RechargeableSource>(), "rechargeTime", "Recharge Time [min]", "", false},
+        {TypeOf<Duplicator>(), "MaxLevel", "Max Level", "", false},
+        {TypeOf<Duplicator>(), "CanDuplicateSources", "Can Duplicate Sources", "", false},
+        {TypeOf<EnergyBoost>(), "Minutes", "Minutes", "Infinite energy duration", false},
+        {TypeOf<TimeSkipper>(), "Minutes", "Minutes", "", false},
+        {TypeOf<ShapeShifter>(), "targetTemplate", "Converts Into", "Upon being destroyed, this item will be spawned",
+         false},
         {TypeOf<BoxSource>(), "startingItems", "Starting Items",
          "Items to be generated at first, before randomized items", false},
         {TypeOf<ChestSource>(), "items", "Generated Items",

@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,12 +182,14 @@ TEST_F(SlotMenuTest, EveryComponentThatTheMenuOffersCanBeAddedToALiveItemAndRemo
     Pick(4, {"Add Component"});
     const std::vector<std::string> types = Shown();
     ContextMenuManager::Instance()->Close();
+    // A source gets no drop table, and one without goes a few frames after it is made, as it would from a template.
+    const std::set<std::string> vanishing = {"AutoDrop", "BoxSource", "ChestSource", "RechargeableSource"};
     for (const std::string& type : types) {
         if (const auto item = Slot(4)->GetItem()) ItemManager::DestroyItem(item);
         Place("Tea1", 4);
         Pick(4, {"Add Component", type});
         Play(1);
-        // A dropper with nothing to drop goes at once, as it would from a template.
+        ASSERT_EQ(Slot(4)->HasItem(), !vanishing.contains(type)) << type;
         if (!Slot(4)->HasItem()) continue;
         Pick(4, {"Remove Component", type});
         Play(1);

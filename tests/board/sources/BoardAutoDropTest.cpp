@@ -24,9 +24,9 @@ protected:
     static constexpr int kFirstAttempt = 100;
     static constexpr int kAfterAChange = 5;
 
-    explicit BoardAutoDropTest(int width = 7) {
+    explicit BoardAutoDropTest(int width = 7, int height = 9) {
         m_BoardWidth = width;
-        m_BoardHeight = 9;
+        m_BoardHeight = height;
         WriteContent("data/Items/Churn.yaml", R"(
 - {name: Chain, ItemChain: {id: 9, visibleName: Churn}}
 - {name: Churn1, ItemTemplate: {id: 901, visibleName: Churn, m_Components: [
@@ -214,6 +214,22 @@ TEST_F(BoardWideAutoDropTest, NeighboursAreCountedAsOnABoardSevenWide) {
     Place("Churn2", 7);
     Frames(kFirstAttempt);
     EXPECT_EQ(Filled(7), (std::set<int>{0, 1, 8, 14, 15}));
+}
+
+/// A board smaller than the game's.
+class BoardSmallAutoDropTest : public BoardAutoDropTest {
+protected:
+    BoardSmallAutoDropTest() : BoardAutoDropTest(3, 3) {}
+};
+
+TEST_F(BoardSmallAutoDropTest, NeighboursBeyondTheBoardAreLeftOutAndTheDropperStays) {
+    // The last cell of three rows of three counts as the second cell of the second row of seven, whose neighbours to
+    // the right and above lie past the board.
+    Place("Churn2", 8);
+    Frames(kFirstAttempt);
+    EXPECT_EQ(Filled(8), (std::set<int>{0, 1, 2, 7}));
+    EXPECT_EQ(At(8), "Big Churn");
+    EXPECT_TRUE(DropperOf(8)->IsShaking()) << "four of its eight are left";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "economy/orders/OrdersTest.h"
 #include "economy/orders/ui/OrderCards.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/Button.h"
+#include "events/records/CatalogueEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "shell/tutorial/Tutorial.h"
 #include "shell/tutorial/TutorialOverlay.h"
@@ -135,6 +137,19 @@ TEST_F(OrderCardsTest, ACardGrowsInForEachOrderAndGoesBackToThePoolOfItsLengthOn
     EXPECT_EQ(CardOf(cake), teaCard);
     EXPECT_NE(CardOf(other), CardOf(pair));
     EXPECT_EQ(CardOf(cake)->GetOrder(), cake);
+}
+
+TEST_F(OrderCardsTest, ACardToldThatItsOrderChangedShowsWhatTheOrderAsksForNow) {
+    std::vector<Ref<ItemTemplate>> pages;
+    Listen<Catalogue::ShowInfoEvent>([&](auto& evt) { pages.push_back(evt.itemTemplate); });
+    const auto order = MakeOrder({"Tea1"});
+    Cards().CreateCard(order);
+    order->items.front()->itemTemplate = Template("Cake2");
+    Cards().UpdateCard(order);
+    CardOf(order)->Node().Find("L0/Icon")->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_THAT(pages, testing::ElementsAre(Template("Cake2")));
+    // An order without a card has nothing to show.
+    Cards().UpdateCard(MakeOrder({"Tea2"}));
 }
 
 TEST_F(OrderCardsTest, ACardTakenBackAsItsOrderGoesGrowsInOnceMoreAndShowsTheNextOrderReady) {

@@ -49,6 +49,7 @@ struct Spout final : BoardManagement::Source {
 /// Records what the queue tells its cards, and keeps each removal waiting until the test lets it end.
 struct CardsStandIn final : IOrderCards {
     void CreateCard(const std::shared_ptr<Order>& order) override { created.push_back(order); }
+    void UpdateCard(const std::shared_ptr<Order>& order) override { updated.push_back(order); }
     void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) override {
         removed.push_back(order);
         pendingRemovals.push_back(std::move(onRemoved));
@@ -62,7 +63,7 @@ struct CardsStandIn final : IOrderCards {
         return nullptr;
     }
 
-    std::vector<std::shared_ptr<Order>> created, removed, ready;
+    std::vector<std::shared_ptr<Order>> created, updated, removed, ready;
     std::vector<Action> pendingRemovals;
     mutable std::vector<int> targetsAsked;
 };
@@ -524,6 +525,7 @@ TEST_F(OrderManagerTest, TheDeveloperMenuChangesWhatTheCheckpointOrderAsksForFir
 
     EXPECT_FALSE(ContextMenuManager::Instance()->IsVisible());
     EXPECT_EQ(Find(3)->items.at(0)->itemTemplate, Template("Cake2"));
+    EXPECT_THAT(m_Cards.updated, ElementsAre(Find(3))) << "its card shows the new item";
     EXPECT_THAT(Ready(), ElementsAre(3));
     EXPECT_TRUE(IsMarked(0, true));
     EXPECT_NE(SerializationContext::Default().GetString("current_orders", "").find(R"("m_TemplateId":202)"),

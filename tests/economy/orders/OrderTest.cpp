@@ -132,6 +132,8 @@ TEST_F(OrderTest, TheItemDesignerShowsEveryAuthoredFieldUnderItsOwnLabel) {
     }
     EXPECT_THAT(
         shown, ElementsAre("checkpoint: Checkpoint | No new orders will be shown until a checkpoint order is completed",
+                           "checkSpares: Check Spares | Checks the board for spare items and adds orders to the next "
+                           "batch",
                            "levelPrerequisite: Level Prerequisite | Minimum level requirement for this order to be "
                            "visible",
                            "loopStart: Loop Start | ", "loopEnd: Loop End | ",

@@ -103,6 +103,12 @@ void OrderCards::CreateCard(const std::shared_ptr<Order>& order) {
     CheckNoOrderText();
 }
 
+void OrderCards::UpdateCard(const std::shared_ptr<Order>& order) {
+    if (const auto found = m_OrderUIElements.find(order); found != m_OrderUIElements.end()) {
+        found->second->UpdateContent(order);
+    }
+}
+
 void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) {
     const Ref<OrderUIElement> card = UnsetOrderUIElement(order);
     if (!card) return;

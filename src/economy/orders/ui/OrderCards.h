@@ -32,6 +32,7 @@ public:
     static void Describe(TypeInfo<OrderCards>& type);
 
     void CreateCard(const std::shared_ptr<Order>& order) override;
+    void UpdateCard(const std::shared_ptr<Order>& order) override;
     void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) override;
     void ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
                       const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) override;
