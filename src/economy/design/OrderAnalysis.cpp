@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "framework/collections/WeightedRandom.h"
 #include "items/database/RuntimeDatabase.h"
 
@@ -36,19 +37,22 @@ std::vector<OrderAnalysisResult> OrderAnalysis::AnalyzeOrders(std::span<const st
     // First-level items that earlier lines made as by-products, by template.
     std::unordered_map<const ItemTemplate*, float> spares;
     for (size_t i = 0; i < orders.size(); ++i) {
+        if (!orders[i]) throw std::invalid_argument(fmt::format("Order {} is not there", i));
         OrderAnalysisResult& result = analysis.emplace_back();
         for (size_t j = 0; j < orders[i]->items.size(); ++j) {
             const Ref<ItemTemplate> wanted = orders[i]->items[j]->itemTemplate;
             OrderItemAnalysisResult line{.rootItem = database.GetFirstLevelOf(wanted)};
             const ItemTemplate* root = line.rootItem.Get();
 
-            line.count = static_cast<int>(FirstLevelItemsIn(wanted->Level()));
+            line.count = Engine::ToInt(FirstLevelItemsIn(wanted->Level()));
             const float have = spares[root];
-            line.historyAwareCount = static_cast<int>(std::ceil(std::max(0.0F, static_cast<float>(line.count) - have)));
+            line.historyAwareCount = Engine::ToInt(std::ceil(std::max(0.0F, static_cast<float>(line.count) - have)));
             spares[root] = std::max(0.0F, have - static_cast<float>(line.count));
 
             if (i >= sources.size()) throw std::out_of_range(fmt::format("No sources are given for order {}", i));
-            const std::vector<WeightedItem>& table = sources[i].at(j)->items;
+            const std::shared_ptr<BoardManagement::Source>& source = sources[i].at(j);
+            if (!source) throw std::invalid_argument(fmt::format("Source {} of order {} is not there", j, i));
+            const std::vector<WeightedItem>& table = source->items;
             std::vector<Ref<ItemTemplate>> templates;
             std::vector<float> weights;
             float total = 0;

@@ -34,7 +34,8 @@ public:
     using Sources = std::vector<std::shared_ptr<BoardManagement::Source>>;
 
     /// One result per order. Item j of order i is made by source j of `sources[i]`; a missing one throws
-    /// `std::out_of_range`. No sources give no results.
+    /// `std::out_of_range`, and an order or a source that is not there `std::invalid_argument`. No sources give no
+    /// results.
     static std::vector<OrderAnalysisResult> AnalyzeOrders(std::span<const std::shared_ptr<Orders::Order>> orders,
                                                           std::span<const Sources> sources);
 };

@@ -1,6 +1,7 @@
 #include "engine/elements/Element.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine::Elements {
 
@@ -17,6 +18,7 @@ bool Element::ClassListContains(std::string_view name) const {
 }
 
 Element& Element::Add(std::unique_ptr<Element> child) {
+    if (!child) throw std::invalid_argument("An element cannot hold a child that is not there");
     Element& container = ContentContainer();
     child->m_Parent = &container;
     return *container.m_Children.emplace_back(std::move(child));

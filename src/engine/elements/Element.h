@@ -51,7 +51,8 @@ public:
     bool ClassListContains(std::string_view name) const;
     std::span<const std::string> ClassList() const { return m_Classes; }
 
-    /// Into the content container, which is the element itself unless it says otherwise.
+    /// Into the content container, which is the element itself unless it says otherwise. Throws
+    /// `std::invalid_argument` for no element.
     Element& Add(std::unique_ptr<Element> child);
     template <class T, class... Arguments>
     T& Add(Arguments&&... arguments) {

@@ -31,6 +31,8 @@ Element& Table::Cell(int row, int column) const {
 
 void Table::SetCellContent(int row, int column, std::unique_ptr<Element> content) {
     Element& cell = Cell(row, column);
+    // Checked before the cell is emptied, so that a failed call loses nothing.
+    if (!content) throw std::invalid_argument("A cell cannot be given no content");
     cell.Clear();
     cell.Add(std::move(content));
 }

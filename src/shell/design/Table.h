@@ -17,7 +17,8 @@ public:
     /// Throws `std::invalid_argument` for a negative count.
     Table(int rows, int columns);
 
-    /// Replaces what the cell holds. Throws `std::out_of_range` for a cell that the table does not have.
+    /// Replaces what the cell holds. Throws `std::out_of_range` for a cell that the table does not have, and
+    /// `std::invalid_argument` for no content, which leaves the cell as it was.
     void SetCellContent(int row, int column, std::unique_ptr<Engine::Elements::Element> content);
 
     Engine::Elements::ScrollView& View() const { return *m_View; }

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +26,7 @@ struct Spout final : Source {
 };
 
 /// Three makers of teas and cakes: "Mill" drops Cake1 at weight 1 and Tea1 at 3, "Pot" only Tea1, "Kettle" Tea2 and
-/// Cake1 at 1 each.
+/// Cake1 at 1 each. "Urn" is a level of their chain too high for its first-level items to be counted.
 class OrderAnalysisTest : public Orders::OrdersTest {
 protected:
     OrderAnalysisTest() : OrdersTest([](Engine::TypeRegistry& types) { types.Add<Spout>(); }) {
@@ -35,6 +38,7 @@ protected:
    Spout: {items: [Items/Tea/Tea1]}]}}
 - {name: Kettle, ItemTemplate: {id: 903, visibleName: Kettle, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 3},
    Spout: {items: [Items/Tea/Tea2, Items/Cake/Cake1]}]}}
+- {name: Urn, ItemTemplate: {id: 940, visibleName: Urn, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 40}]}}
 )");
         AddBoard(1, 1);
     }
@@ -86,6 +90,22 @@ TEST_F(OrderAnalysisTest, GivesNothingWithoutSourcesAndThrowsForAMissingOne) {
     EXPECT_TRUE(OrderAnalysis::AnalyzeOrders(orders, {}).empty());
     const std::vector<OrderAnalysis::Sources> tooFew{{Maker("Pot")}};
     EXPECT_THROW(OrderAnalysis::AnalyzeOrders(orders, tooFew), std::out_of_range);
+    const std::vector<OrderAnalysis::Sources> withAGap{{Maker("Pot"), nullptr}};
+    EXPECT_THROW(OrderAnalysis::AnalyzeOrders(orders, withAGap), std::invalid_argument);
+    const std::vector<std::shared_ptr<Order>> noOrder{nullptr};
+    EXPECT_THROW(OrderAnalysis::AnalyzeOrders(noOrder, tooFew), std::invalid_argument);
+}
+
+TEST_F(OrderAnalysisTest, CountsAtMostAsManyFirstLevelItemsAsAnIntHolds) {
+    const std::shared_ptr<Order> order = MakeOrder({});
+    order->items.push_back(std::make_shared<Orders::OrderItem>());
+    order->items.back()->itemTemplate = Engine::Resources::Load<BoardManagement::ItemTemplate>("Items/Maker/Urn");
+    const std::vector<OrderAnalysis::Sources> sources{{Maker("Pot")}};
+    const std::vector<OrderAnalysisResult> analysis = OrderAnalysis::AnalyzeOrders(std::span(&order, 1), sources);
+    ASSERT_EQ(analysis.at(0).results.size(), 1);
+    EXPECT_EQ(analysis[0].results[0].rootItem->visibleName, "Mill");
+    EXPECT_EQ(analysis[0].results[0].count, std::numeric_limits<int>::max());
+    EXPECT_EQ(analysis[0].results[0].historyAwareCount, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ TEST(ElementsTest, ClassesAreASetAndChildrenGoIntoTheContentContainer) {
     EXPECT_EQ(view.ChildCount(), 1);
     EXPECT_EQ(view.ContentContainer().ChildCount(), 0);
     EXPECT_THROW(view.ContentContainer().ChildAt(0), std::out_of_range);
+    EXPECT_THROW(view.Add(nullptr), std::invalid_argument);
+    EXPECT_EQ(view.ContentContainer().ChildCount(), 0);
 }
 
 TEST(ElementsTest, TheContextMenuGestureBuildsAMenuWhereverOneIsGivenAndAChoiceClosesIt) {

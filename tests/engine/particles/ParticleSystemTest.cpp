@@ -59,6 +59,10 @@ TEST_F(ParticleSystemTest, KeepsToItsMostAndOwesNothingForWhatDidNotFit) {
         Step();
         EXPECT_LE(sparks.ParticleCount(), 4);
     }
+    // With nothing owed for those frames, none come once the rate is down to nothing.
+    sparks.SetRateOverTimeMultiplier(0);
+    Play(0.5);
+    EXPECT_EQ(sparks.ParticleCount(), 0);
 
     ParticleSystem& idle = Add("playOnAwake: false", "Idle");
     Play(1);

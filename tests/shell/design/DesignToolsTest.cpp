@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Files.h"
@@ -51,6 +52,8 @@ TEST(TableTest, ACellsContentReplacesWhatItHeld) {
     table.Cell(1, 1).Add<Label>("second");
     table.SetCellContent(1, 1, std::make_unique<Label>("third"));
     ASSERT_EQ(table.Cell(1, 1).ChildCount(), 1);
+    EXPECT_EQ(dynamic_cast<Label&>(table.Cell(1, 1).ChildAt(0)).Text(), "third");
+    EXPECT_THROW(table.SetCellContent(1, 1, nullptr), std::invalid_argument);
     EXPECT_EQ(dynamic_cast<Label&>(table.Cell(1, 1).ChildAt(0)).Text(), "third");
     EXPECT_THROW(table.SetCellContent(2, 0, std::make_unique<Label>()), std::out_of_range);
     EXPECT_THROW(table.Cell(0, -1), std::out_of_range);
