@@ -7,6 +7,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "events/bus/GlobalEventManager.h"
 #include "events/records/ItemEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/instance/ItemInstance.h"
@@ -114,7 +115,9 @@ void DeterministicBoxSource::CheckTutorial() {
     const auto item = Item();
     if (item->IsLockedOrHidden() || SerializationContext::Default().GetBool(kTutorialShownKey, false)) return;
     const Ref<BoardSlot> slot = item->GetSlot();
-    if (!slot) return;
+    // The overlay closes the main board to the finger: a hint pointing into the storeroom, which is not in view,
+    // would leave the player nothing to touch.
+    if (!slot || slot->EventChannel() != Channel::kBoard) return;
 
     Log::Message("det_source tutorial shown");
     Tutorials::Tutorial::DisableAllGraphicRaycasters();

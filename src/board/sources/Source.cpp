@@ -9,6 +9,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "events/bus/GlobalEventManager.h"
 #include "events/records/ItemEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "events/settings/GlobalSettings.h"
@@ -224,7 +225,9 @@ void Source::CheckTutorial() {
     // Only sources that cost energy have an indicator.
     if (item->IsLockedOrHidden() || !SourceIndicator() || WasTutorialFollowed()) return;
     const Ref<BoardSlot> slot = item->GetSlot();
-    if (!slot) return;
+    // The overlay closes the main board to the finger: a hint pointing into the storeroom, which is not in view,
+    // would leave the player nothing to touch.
+    if (!slot || slot->EventChannel() != Channel::kBoard) return;
 
     Log::Message("source tutorial shown");
     Tutorials::Tutorial::DisableAllGraphicRaycasters();

@@ -16,6 +16,7 @@
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/navigation/SceneExtensions.h"
 #include "shell/navigation/Shared.h"
+#include "shell/tutorial/Tutorial.h"
 
 namespace SceneManagement {
 namespace {
@@ -134,6 +135,8 @@ void SceneTransitionManager::OnButtonClick(SceneId id) {
 
 void SceneTransitionManager::OnSceneChangeRequest(SceneChangeRequestEvent& evt) {
     TransitionHint::ClearOverlay();
+    // A hint that kept the board to one target goes unseen from here on: the board must not stay closed without it.
+    if (Tutorials::Tutorial::HasInstance()) Tutorials::Tutorial::EnableAllGraphicRaycasters();
     SerializationContext::Default().Push();
     evt.result = ChangeScene(evt.sceneId) ? EventResult::Success : EventResult::Canceled;
 }

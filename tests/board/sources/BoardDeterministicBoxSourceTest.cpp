@@ -136,5 +136,29 @@ TEST_F(BoardDeterministicBoxSourceTest, AnUncoveredBoxPointsAtItselfUntilTheFirs
     EXPECT_EQ(Shown(), 0);
 }
 
+TEST_F(BoardDeterministicBoxSourceTest, ABoxOnAnotherBoardKeepsItsHintForTheMainOne) {
+    // The storeroom's shelf: its scene is not the one in view, and the hint would close the main board to the finger.
+    AddScene(R"(
+- name: Shelf
+  components: [Canvas, GraphicRaycaster, BoardGridManager: {m_Width: 1, m_Height: 1, m_Slots: ./*, m_EventChannel: 2}]
+  children:
+    - name: Slot0
+      rect: {size: 100}
+      components: [Image: {color: "#00000000"}, BoardSlot: {m_Background: ./Background, m_Raycaster: .}]
+      children:
+        - {name: Background, rect: {anchor: fill}, components: [Image: {enabled: false, raycastTarget: false}]}
+)",
+             "Shelf");
+    const auto shelf = Get<BoardGridManager>("Shelf").GetSlots().at(0);
+    ItemManager::CreateItem(shelf, ItemManager::InstantiateFromTemplate(Template("Parcel1")));
+    Frames(4);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(Touchable(1));
+
+    Place("Parcel1", kSource);
+    Frames(4);
+    EXPECT_EQ(Shown(), 1) << "the main board's box still has it";
+}
+
 }  // namespace
 }  // namespace BoardManagement

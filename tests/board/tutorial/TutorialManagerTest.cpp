@@ -125,6 +125,10 @@ TEST_F(TutorialManagerTest, RunsItsStepsInOrderAndKeepsTheStepReached) {
     EXPECT_THAT(Touchable(), SizeIs(9));
     EXPECT_FALSE(Manager().Enabled());
     EXPECT_EQ(Started(), 0);
+
+    // Kept at once: a game killed now does not play the last step again.
+    Relaunch();
+    EXPECT_EQ(Save().GetInt(kIndexKey, 0), 2);
 }
 
 TEST_F(TutorialManagerTest, AStepThatCannotBeginIsTriedAgainWhenTheBoardIsNextLoaded) {
