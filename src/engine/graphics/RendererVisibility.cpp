@@ -16,7 +16,9 @@ void RendererVisibility::MarkSeen(SpriteRenderer& renderer) {
 
 void RendererVisibility::EndRound() {
     State& state = Get();
-    std::vector<Ref<SpriteRenderer>> changed;
+    // Taken out of the state while the listeners run, so that a listener that draws begins a round of its own.
+    std::vector<Ref<SpriteRenderer>> changed = std::move(state.changed);
+    changed.clear();
     for (const Ref<SpriteRenderer> renderer : state.seen) {
         if (renderer && !std::exchange(renderer->m_IsVisible, true)) changed.push_back(renderer);
     }
@@ -26,13 +28,17 @@ void RendererVisibility::EndRound() {
             changed.push_back(renderer);
         }
     }
-    state.visible = std::exchange(state.seen, {});
+    // The lists trade places and keep their memory, so that a round allocates nothing once the screen has settled.
+    std::swap(state.visible, state.seen);
+    state.seen.clear();
     ++state.round;
 
     // Only now, since a listener may draw, destroy or show anything.
     for (const Ref<SpriteRenderer> renderer : changed) {
         if (renderer) renderer->m_VisibilityChanged.Invoke(renderer->m_IsVisible);
     }
+    changed.clear();
+    state.changed = std::move(changed);
 }
 
 RendererVisibility::State& RendererVisibility::Get() {

@@ -23,6 +23,8 @@ private:
         /// Those that were visible at the end of the last round.
         std::vector<Ref<SpriteRenderer>> visible;
         std::vector<Ref<SpriteRenderer>> seen;
+        /// Of no meaning between rounds: it is kept for its memory.
+        std::vector<Ref<SpriteRenderer>> changed;
         /// Starts above what a renderer that was never seen holds.
         uint64_t round = 1;
     };
