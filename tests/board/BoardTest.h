@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "board/BoardTypes.h"
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSlot.h"
+#include "engine/content/Resources.h"
+#include "engine/graphics/Material.h"
+#include "engine/text/Text.h"
 #include "events/EventsTest.h"
 #include "items/ChainYaml.h"
 #include "items/ItemTypes.h"
@@ -86,6 +90,21 @@ protected:
     /// A live item of that template on a slot of the board.
     static std::shared_ptr<ItemInstance> Place(std::string_view name, int slot) {
         return ItemManager::CreateItem(Slot(slot), Template(name));
+    }
+
+    /// The slots that the player can touch now, with a hint of the tutorial overlay up or not.
+    static std::vector<int> Touchable() {
+        std::vector<int> touchable;
+        for (const Ref<BoardSlot>& slot : Grid().GetSlots()) {
+            if (slot->Raycaster()->RaycastTarget()) touchable.push_back(slot->GetIndex());
+        }
+        return touchable;
+    }
+
+    /// What the overlay of Testing::kTutorialOverlay says and where its spotlight falls.
+    static std::string OverlayBubble() { return Get<Text>("Overlay/Bubble").GetText(); }
+    static Vec4 OverlaySpotlight() {
+        return Resources::Load<Material>("Spotlight")->GetVector(Material::PropertyToId("_Focus"));
     }
 
     /// The template's name of what stands on the slot, or "." for nothing.

@@ -93,20 +93,6 @@ protected:
         return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " + "));
     }
 
-    /// The slots that the player can touch now.
-    static std::vector<int> Touchable() {
-        std::vector<int> touchable;
-        for (const Ref<BoardSlot>& slot : Grid().GetSlots()) {
-            if (slot->Raycaster()->RaycastTarget()) touchable.push_back(slot->GetIndex());
-        }
-        return touchable;
-    }
-
-    static std::string Bubble() { return Get<Text>("Overlay/Bubble").GetText(); }
-    static Vec4 Spotlight() {
-        return Resources::Load<Material>("Spotlight")->GetVector(Material::PropertyToId("_Focus"));
-    }
-
     std::vector<std::string> m_Statuses;
 };
 
@@ -202,11 +188,11 @@ TEST_F(BoardMergeHintTest, TheFirstHintEverSpotlightsThePairAndLetsOnlyItBeTouch
     EXPECT_TRUE(Manager().IsTutorialVisible());
     EXPECT_EQ(Manager().MergeTutorialCount(), 1);
     EXPECT_THAT(Touchable(), ElementsAre(0, 2));
-    EXPECT_EQ(Bubble(), "Merge two of the same item to get the next level!");
+    EXPECT_EQ(OverlayBubble(), "Merge two of the same item to get the next level!");
     // The middle of the two slots, as shares of the screen; the radius is drawn squared.
-    EXPECT_NEAR(Spotlight().x, 150.0F / 1080, 1e-5F);
-    EXPECT_NEAR(Spotlight().y, 50.0F / 1920, 1e-5F);
-    EXPECT_NEAR(Spotlight().z, 0.225F * 0.225F, 1e-5F);
+    EXPECT_NEAR(OverlaySpotlight().x, 150.0F / 1080, 1e-5F);
+    EXPECT_NEAR(OverlaySpotlight().y, 50.0F / 1920, 1e-5F);
+    EXPECT_NEAR(OverlaySpotlight().z, 0.225F * 0.225F, 1e-5F);
 }
 
 TEST_F(BoardMergeHintTest, ALaterHintOnlyPointsFromTheItemThatCanBeMoved) {
@@ -220,8 +206,8 @@ TEST_F(BoardMergeHintTest, ALaterHintOnlyPointsFromTheItemThatCanBeMoved) {
     Play(0.6);
     EXPECT_NEAR(hand.Position().x, Slot(1)->GetScreenPosition().x, 10) << "on its way to slot 0";
     Play(0.9);
-    EXPECT_EQ(Bubble(), "This item can't be moved but we can merge on it anyway!");
-    EXPECT_GT(Spotlight().z, 1) << "no spotlight: it takes in the whole screen";
+    EXPECT_EQ(OverlayBubble(), "This item can't be moved but we can merge on it anyway!");
+    EXPECT_GT(OverlaySpotlight().z, 1) << "no spotlight: it takes in the whole screen";
     EXPECT_EQ(Manager().MergeTutorialCount(), 2);
 }
 

@@ -78,18 +78,6 @@ protected:
         Play(1.5);
     }
 
-    static std::vector<int> Touchable() {
-        std::vector<int> touchable;
-        for (const Ref<BoardSlot>& slot : Grid().GetSlots()) {
-            if (slot->Raycaster()->RaycastTarget()) touchable.push_back(slot->GetIndex());
-        }
-        return touchable;
-    }
-
-    static std::string Bubble() { return Get<Text>("Overlay/Bubble").GetText(); }
-    static Vec4 Spotlight() {
-        return Resources::Load<Material>("Spotlight")->GetVector(Material::PropertyToId("_Focus"));
-    }
     /// How many steps have started since this was last asked, with the step's index when one is given.
     int Started(std::string_view step = {}) {
         return m_Log.Take(LogLevel::Message, fmt::format("Started tutorial step {}", step));
@@ -108,10 +96,10 @@ TEST_F(TutorialManagerTest, RunsItsStepsInOrderAndKeepsTheStepReached) {
     // The pair with the locked target, and of three equal items only the two that are taught with.
     EXPECT_EQ(Started("0"), 1);
     EXPECT_THAT(Touchable(), ElementsAre(0, 1));
-    EXPECT_EQ(Bubble(), kLockedText);
-    EXPECT_NEAR(Spotlight().x, 100.0F / 1080, 1e-5F);
-    EXPECT_NEAR(Spotlight().y, 50.0F / 1920, 1e-5F);
-    EXPECT_NEAR(Spotlight().z, 0.2F * 0.2F, 1e-5F);
+    EXPECT_EQ(OverlayBubble(), kLockedText);
+    EXPECT_NEAR(OverlaySpotlight().x, 100.0F / 1080, 1e-5F);
+    EXPECT_NEAR(OverlaySpotlight().y, 50.0F / 1920, 1e-5F);
+    EXPECT_NEAR(OverlaySpotlight().z, 0.2F * 0.2F, 1e-5F);
     EXPECT_FALSE(Save().Contains(kIndexKey));
 
     Merge(0, 1);
