@@ -91,7 +91,7 @@ void LoadedContent::LoadData(Breaches& breaches) {
             Attempt(breaches, [&] {
                 const Ref<DataAsset> asset = Resources::Load<DataAsset>(path);
                 if (!asset) return;
-                m_Assets.emplace(path, asset);
+                m_Assets.emplace_back(path, asset);
                 m_Paths.emplace(asset.Get(), path);
             });
         }

@@ -18,7 +18,7 @@ class LoadedContent {
 public:
     explicit LoadedContent(Breaches& breaches);
 
-    /// Every data asset that is a T, by path.
+    /// Every data asset that is a T, as written.
     template <class T>
     std::vector<Engine::Ref<T>> All() const {
         std::vector<Engine::Ref<T>> found;
@@ -56,7 +56,8 @@ private:
     void LoadBlueprints(Breaches& breaches);
     void LoadScenes(Breaches& breaches);
 
-    std::map<std::string, Engine::Ref<Engine::DataAsset>> m_Assets;
+    /// In the order of their files, and within a file as written.
+    std::vector<std::pair<std::string, Engine::Ref<Engine::DataAsset>>> m_Assets;
     std::map<const Engine::Object*, std::string> m_Paths;
     std::deque<Engine::ContentNode> m_Documents;
     std::vector<std::unique_ptr<Engine::SceneNode>> m_Scenes;

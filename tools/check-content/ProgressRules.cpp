@@ -120,11 +120,11 @@ void CheckOrder(const Order& order, const ContentNode* written, const std::vecto
         }
         if (!wanted.IsOrderable()) {
             breaches.Add(line, fmt::format("{} is a source, a collectable or a booster, which no order asks for",
-                                           wanted.visibleName));
+                                           wanted.Name()));
         } else if (order.levelPrerequisite > static_cast<int>(supplies.size()) - 1) {
             breaches.Add(line, fmt::format("no player reaches level {}", order.levelPrerequisite));
         } else if (!supplies[static_cast<size_t>(level)].Has(wanted, std::max(item->count, 1))) {
-            breaches.Add(line, fmt::format("{} x{} cannot be had by level {}", wanted.visibleName, item->count, level));
+            breaches.Add(line, fmt::format("{} x{} cannot be had by level {}", wanted.Name(), item->count, level));
         }
     }
 }
