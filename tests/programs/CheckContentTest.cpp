@@ -40,6 +40,29 @@ std::string Room(std::string_view chains) {
     return fmt::format("Room:\n  roomBlueprint: rooms/a\n  RoomChains:\n{}", chains);
 }
 
+/// A room's panel whose picker has one slot.
+constexpr std::string_view kPanel = R"(name: Panel
+components:
+  - RoomUpgradePanel:
+      m_UnlockItemPanel: ./Unlock
+      m_UnlockItemIcon: ./Unlock
+      m_ItemNameText: ./Unlock/Label
+      m_ItemCostText: ./Unlock/Label
+      m_ItemCostImage: ./Unlock
+      m_XPEarnText: ./Unlock/Label
+      m_XPImage: ./Unlock
+      m_AnimationController: ./Unlock
+      m_CustomizationPanel: ./Picker
+      m_CustomizationImages: [./Picker/Slot]
+      m_CustomizationBGImages: [./Picker/Slot]
+      m_CustomizationDoneButton: ./Picker
+children:
+  - name: Unlock
+    components: [Image, ScaleAnim, SkeletonGraphic: {skeleton: Skeletons/Still}, AnimationController]
+    children: [{name: Label, components: [Text]}]
+  - {name: Picker, components: [ScaleAnim], children: [{name: Slot, components: [Image]}]}
+)";
+
 constexpr std::string_view kCard =
     "{name: Card, components: [Image, Button, ShopItemUI: {m_ItemImage: ., m_DescriptionText: ./Label, "
     "m_PurchaseButton: ., m_CostText: ./Label}], children: [{name: Label, components: [Text]}]}";
@@ -168,6 +191,16 @@ std::vector<Case> Cases() {
           rooms + ":8: a chain index is below 4, as panel 4 serves recustomising, found 4",
           blocks + ":1: a variant names a child of its holder, but Counter has no child 1: it has 1",
           rooms + ":4: the price table Rooms/Table has a row for each block, but it has no row 1 for "}},
+        {"no more variants than the picker has slots",
+         {{"blueprints/rooms/a.yaml", std::string(kRoomBlueprint)},
+          {"blueprints/panel.yaml", std::string(kPanel)},
+          {"data/Skeletons/Still.yaml", "SkeletonData: {bones: [{name: root}]}\n"},
+          {blocks,
+           "- {name: Counter, RoomItemBlock: {blockID: 1, roomItems: [{itemId: 0, unlockType: Gold}, "
+           "{itemId: 0, unlockType: Gold}]}}\n"},
+          {rooms, Room("    - {index: 0, roomChainOrder: First, roomItemBlocks: [Rooms/A/Blocks/Counter]}\n")}},
+         {blocks + ":1: a block has no more variants than the picker has slots (1), found 2",
+          blocks + ":1: one variant of a block is free"}},
         {"no payment type 1",
          {{"data/Rooms/Table.yaml", "RoomDataContainer: {roomData: [{unlockType: 1}]}\n"}},
          {"data/Rooms/Table.yaml:1:", "expected one of Free, Gold, Diamond, Rewarded"}},
@@ -205,6 +238,10 @@ std::vector<Case> Cases() {
           {"blueprints/label.yaml", "name: Label\ncomponents: [Toggle: {onNode: ./Mark}]\n"}},
          {"blueprints/badge.yaml:2:", "icons/nothing", "blueprints/label.yaml:2:", "there is no node './Mark'"}},
     };
+}
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.rule;
 }
 
 class CheckContentTest : public testing::TestWithParam<Case> {};
