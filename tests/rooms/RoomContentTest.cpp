@@ -34,25 +34,16 @@ TEST_F(RoomContentTest, EveryRoomCanBeWalkedToItsEndAndShowsEveryLook) {
         int blocks = 0;
         int threeLooks = 0;
         for (size_t c = 0; c < room->RoomChains.size(); ++c) {
+            // Indexes, stages, block ids, the picker's slots, the free variant and the rows of the price table are
+            // check-content's; this is the balance of each room.
             const RoomChain& chain = room->RoomChains[c];
-            EXPECT_EQ(chain.index, static_cast<int>(c)) << name;
-            EXPECT_LT(chain.index, 4) << name;
-            EXPECT_EQ(chain.roomChainOrder == RoomChainOrder::First, c == 0) << name << " chain " << c;
-            if (c > 0) {
-                EXPECT_GE(chain.roomChainOrder, room->RoomChains[c - 1].roomChainOrder) << name;
-            }
             for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
                 const size_t row = static_cast<size_t>(list->roomIterationVarIndexes[k] + blocks);
                 ASSERT_LT(row, table->roomData.size()) << name << " " << block->blockName;
                 payments.insert(table->roomData[row].unlockType);
                 ++blocks;
-                EXPECT_TRUE(ids.insert(block->blockID).second) << block->blockName;
-                ASSERT_FALSE(block->roomItems.empty()) << block->blockName;
-                EXPECT_LE(block->roomItems.size(), 3) << block->blockName;
+                ids.insert(block->blockID);
                 threeLooks += block->roomItems.size() == 3 ? 1 : 0;
-                EXPECT_TRUE(std::ranges::any_of(block->roomItems, [](const RoomItem& item) {
-                    return item.unlockType == PaymentType::Free;
-                })) << block->blockName;
                 for (size_t v = 0; v < block->roomItems.size(); ++v) {
                     EXPECT_EQ(block->roomItems[v].itemId, static_cast<int>(v)) << block->blockName;
                     EXPECT_FALSE(block->roomItems[v].sprites.empty()) << block->blockName;

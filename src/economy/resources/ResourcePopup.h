@@ -25,6 +25,8 @@ public:
 
     static void Describe(TypeInfo<ResourcePopup>& type);
 
+    Ref<Shop::ShopSection> Section() const { return ShopSection; }
+
     void OnValidate() override;
     void OnPopupShow(Shop::ShowPopupEvent<ResourcePopup>& evt) override;
     void GainFreeResourceOnTutorial();

@@ -59,6 +59,9 @@ class SingleShopItemUI final : public ShopItemUI {
 public:
     static void Describe(TypeInfo<SingleShopItemUI>& type);
 
+    Ref<ShopSection> Section() const { return m_Section; }
+    int ItemIndex() const { return m_ItemIndex; }
+
     void OnValidate() override;
 
 private:

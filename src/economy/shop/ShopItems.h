@@ -147,6 +147,7 @@ public:
     /// Gives the amount of entry `entry`.
     void Claim(size_t entry, Action onSuccess) const;
     size_t EntryCount() const { return m_PaymentDatas.size(); }
+    const std::vector<PaymentData>& PaymentDatas() const { return m_PaymentDatas; }
 
 private:
     void Deliver(Action onSuccess) override;

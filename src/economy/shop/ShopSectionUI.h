@@ -24,6 +24,7 @@ public:
     static void Describe(TypeInfo<ShopSectionUI>& type);
 
     const std::vector<Ref<ShopItemUI>>& Cards() const { return m_ShopItemBoxes; }
+    Ref<ShopSection> Section() const { return m_ShopSection; }
 
     void OnValidate() override;
 

@@ -20,6 +20,8 @@ public:
 
     void PrepareDictionary() override;
 
+    const BoardPicture& Board() const { return m_Board; }
+
 private:
     /// The one that the board saves its slots under.
     std::string m_Prefix = "board";

@@ -47,6 +47,9 @@ class ChoiceBasedRoomItem final : public RoomItemBlockHolder {
 public:
     static void Describe(TypeInfo<ChoiceBasedRoomItem>& type);
 
+    /// The block of the earlier room whose choice this one shows.
+    Ref<RoomItemBlock> BoundBlock() const { return m_ItemToBind; }
+
 private:
     void OnValidate() override;
     void OnStart() override;

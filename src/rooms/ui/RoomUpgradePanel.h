@@ -27,6 +27,9 @@ public:
     static constexpr std::string_view KeyHintsShown = "room_tutorial_shown";
 
     static void Describe(TypeInfo<RoomUpgradePanel>& type);
+
+    /// How many variants of a block the picker can show.
+    size_t SlotCount() const { return m_CustomizationImages.size(); }
     static std::string BlockUnlockedKey(int room, int blockId);
 
     /// Hands in the chain's block: its unlock panel, or its picker when the block has been bought already.

@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "check-content/Rules.h"
+#include "economy/levels/LevelData.h"
+#include "economy/orders/Order.h"
+#include "items/saves/InitialSave.h"
+
+namespace ContentCheck {
+namespace {
+
+using BoardManagement::ItemInstance;
+using Engine::ContentNode;
+using LevelProgression::LevelDataCollection;
+using Orders::Order;
+using Orders::OrderContainer;
+
+/// What a player can have by some level. What a source hands out comes without end, and so does all that it merges
+/// into; what is only given, on the starting board or by a level-up, comes in its numbers, and merges two into one.
+class Supply {
+public:
+    explicit Supply(const ItemFacts& items) : m_Items(&items) {}
+
+    void Give(const Ref<ItemTemplate>& item, int count = 1) {
+        if (item) m_Given[item.Get()] += count;
+    }
+
+    /// Works out what merging and the sources make of what was given.
+    void Settle() {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& [chain, levels] : m_Items->members) {
+                int made = 0;
+                bool endless = false;
+                for (const Ref<ItemTemplate>& member : levels) {
+                    endless = endless || m_Endless.contains(member.Get());
+                    made = made / 2 + m_Given[member.Get()];
+                    m_Made[member.Get()] = made;
+                    if (endless) grew = m_Endless.insert(member.Get()).second || grew;
+                    if (!endless && made == 0) continue;
+                    const auto drops = m_Items->drops.find(member.Get());
+                    if (drops == m_Items->drops.end()) continue;
+                    for (const Ref<ItemTemplate>& drop : drops->second)
+                        grew = m_Endless.insert(drop.Get()).second || grew;
+                }
+            }
+        }
+    }
+
+    bool Has(const ItemTemplate& item, int count) const {
+        if (m_Endless.contains(&item)) return true;
+        const auto made = m_Made.find(&item);
+        return made != m_Made.end() && made->second >= count;
+    }
+
+private:
+    const ItemFacts* m_Items;
+    std::map<const ItemTemplate*, int> m_Given;
+    std::map<const ItemTemplate*, int> m_Made;
+    std::set<const ItemTemplate*> m_Endless;
+};
+
+/// Everything a player can have on reaching each level: the starting board, and the rewards of every level before it.
+std::vector<Supply> SupplyByLevel(const LoadedContent& content, const ItemFacts& items,
+                                  const LevelDataCollection* table) {
+    Supply supply(items);
+    for (const Ref<BoardManagement::InitialSave>& save : content.All<BoardManagement::InitialSave>()) {
+        for (const auto& cell : save->Board().cells) {
+            if (cell) supply.Give(cell->Template());
+        }
+    }
+    // Entry L is level L; the player can rise to one level above the table's last row.
+    const size_t rows = table ? table->levels.size() : 0;
+    std::vector<Supply> byLevel(1, supply);
+    for (size_t level = 1; level <= rows + 1; ++level) {
+        if (level > 1) {
+            for (const auto& reward : table->levels[level - 2].itemRewards)
+                supply.Give(reward ? reward->Template() : nullptr);
+        }
+        byLevel.push_back(supply);
+        byLevel.back().Settle();
+    }
+    return byLevel;
+}
+
+/// The level table that goes with an order list: the one of the same name, as for new and for existing players.
+const LevelDataCollection* TableFor(const LoadedContent& content, const OrderContainer& orders) {
+    const std::vector<Ref<LevelDataCollection>> tables = content.All<LevelDataCollection>();
+    const std::string name = orders.Name();
+    const auto same =
+        std::ranges::find(tables, name, [](const Ref<LevelDataCollection>& table) { return table->Name(); });
+    if (same != tables.end()) return same->Get();
+    return tables.empty() ? nullptr : tables.front().Get();
+}
+
+/// One to three different templates, each one that an order may ask for and that the player can have, in the
+/// numbers asked for, by the level that lets the order in.
+void CheckOrder(const Order& order, const ContentNode* written, const std::vector<Supply>& supplies,
+                Breaches& breaches) {
+    const ContentNode* lines = FieldOf(written, "items");
+    if (order.items.empty() || order.items.size() > Order::kMaxItems) {
+        breaches.Add(lines ? lines : written,
+                     fmt::format("an order asks for one to three templates, found {}", order.items.size()));
+    }
+    const int level = std::clamp(order.levelPrerequisite, 1, static_cast<int>(supplies.size()) - 1);
+    std::set<const ItemTemplate*> asked;
+    for (size_t k = 0; k < order.items.size(); ++k) {
+        const ContentNode* line = EntryOf(lines, k);
+        if (!line) line = written;
+        const auto& item = order.items[k];
+        if (!item || !item->itemTemplate) {
+            breaches.Add(line, "an order's line names a template");
+            continue;
+        }
+        const ItemTemplate& wanted = *item->itemTemplate;
+        if (!asked.insert(&wanted).second) {
+            breaches.Add(line, fmt::format("an order asks for different templates, found {} twice", wanted.Name()));
+        }
+        if (!wanted.IsOrderable()) {
+            breaches.Add(line, fmt::format("{} is a source, a collectable or a booster, which no order asks for",
+                                           wanted.Name()));
+        } else if (order.levelPrerequisite > static_cast<int>(supplies.size()) - 1) {
+            breaches.Add(line, fmt::format("no player reaches level {}", order.levelPrerequisite));
+        } else if (!supplies[static_cast<size_t>(level)].Has(wanted, std::max(item->count, 1))) {
+            breaches.Add(line, fmt::format("{} x{} cannot be had by level {}", wanted.Name(), item->count, level));
+        }
+    }
+}
+
+void CheckLevels(const LoadedContent& content, const LevelDataCollection& table, Breaches& breaches) {
+    const ContentNode* rows = FieldOf(content.RecordOf(table), "levels");
+    for (size_t row = 1; row < table.levels.size(); ++row) {
+        const int64_t before = table.levels[row - 1].experienceRequirement;
+        const int64_t now = table.levels[row].experienceRequirement;
+        if (now > before) continue;
+        const ContentNode* entry = EntryOf(rows, row);
+        breaches.Add(
+            FieldOf(entry, "experienceRequirement") ? FieldOf(entry, "experienceRequirement") : entry,
+            fmt::format("experience requirements rise strictly, but level {} asks {} after {}", row + 1, now, before));
+    }
+}
+
+}  // namespace
+
+void CheckProgress(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
+    for (const Ref<LevelDataCollection>& table : content.All<LevelDataCollection>())
+        CheckLevels(content, *table, breaches);
+    for (const Ref<OrderContainer>& list : content.All<OrderContainer>()) {
+        const std::vector<Supply> supplies = SupplyByLevel(content, items, TableFor(content, *list));
+        const ContentNode* orders = FieldOf(content.RecordOf(*list), "orders");
+        for (size_t k = 0; k < list->orders.size(); ++k) {
+            if (list->orders[k]) CheckOrder(*list->orders[k], EntryOf(orders, k), supplies, breaches);
+        }
+    }
+}
+
+}  // namespace ContentCheck

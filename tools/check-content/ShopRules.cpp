@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "board/sources/BoxSource.h"
+#include "board/sources/ChestSource.h"
+#include "board/sources/DeterministicBoxSource.h"
+#include "check-content/Rules.h"
+#include "economy/resources/ResourcePopup.h"
+#include "economy/shop/ShopItems.h"
+#include "economy/shop/ShopSectionUI.h"
+#include "rooms/catalogue/CataloguePopup.h"
+#include "rooms/data/RoomData.h"
+
+namespace ContentCheck {
+namespace {
+
+using namespace Shop;
+using BoardManagement::Source;
+using Engine::ContentNode;
+
+/// Payment type 1 has no name, no icon and no way to be paid: a panel that asks for it is never shown.
+constexpr int kUnpayable = 1;
+
+bool IsUnpayable(PaymentType type) {
+    return static_cast<int>(type) == kUnpayable;
+}
+
+void CheckPrices(const LoadedContent& content, Breaches& breaches) {
+    constexpr std::string_view kMessage = "no price has payment type 1";
+    for (const Ref<ShopSection>& section : content.All<ShopSection>()) {
+        const ContentNode* items = FieldOf(content.RecordOf(*section), "ShopItems");
+        for (size_t k = 0; k < section->ShopItems.size(); ++k) {
+            const auto& item = section->ShopItems[k];
+            if (!item) continue;
+            std::vector<PaymentData> prices;
+            if (const auto rewarded = std::dynamic_pointer_cast<RewardedShopItem>(item)) {
+                prices = rewarded->PaymentDatas();
+            } else {
+                prices.push_back(item->GetPaymentData());
+            }
+            if (std::ranges::any_of(prices, [](const PaymentData& price) { return IsUnpayable(price.type); })) {
+                breaches.Add(Either(EntryOf(items, k), content.RecordOf(*section)), kMessage);
+            }
+        }
+    }
+    for (const Ref<Rooms::RoomItemBlock>& block : content.All<Rooms::RoomItemBlock>()) {
+        const ContentNode* variants = FieldOf(content.RecordOf(*block), "roomItems");
+        if (IsUnpayable(block->unlockType)) breaches.Add(content.RecordOf(*block), kMessage);
+        for (size_t v = 0; v < block->roomItems.size(); ++v) {
+            if (IsUnpayable(block->roomItems[v].unlockType)) {
+                breaches.Add(Either(EntryOf(variants, v), content.RecordOf(*block)), kMessage);
+            }
+        }
+    }
+    for (const Ref<Rooms::Data::RoomDataContainer>& table : content.All<Rooms::Data::RoomDataContainer>()) {
+        const ContentNode* rows = FieldOf(content.RecordOf(*table), "roomData");
+        for (size_t r = 0; r < table->roomData.size(); ++r) {
+            if (IsUnpayable(table->roomData[r].unlockType)) {
+                breaches.Add(Either(EntryOf(rows, r), content.RecordOf(*table)), kMessage);
+            }
+        }
+    }
+}
+
+/// A section's items go onto its cards in order, and one without a card is not shown.
+void CheckCards(const LoadedContent& content, const ShopSection& section, size_t cards, std::string_view shownBy,
+                Breaches& breaches) {
+    if (section.ShopItems.size() <= cards) return;
+    const ContentNode* items = FieldOf(content.RecordOf(section), "ShopItems");
+    breaches.Add(Either(EntryOf(items, cards), content.RecordOf(section)),
+                 fmt::format("a shop section has a card for each item, but {} shows {} of its {} items on node '{}'",
+                             content.PathOf(section), cards, section.ShopItems.size(), shownBy));
+}
+
+void CheckSections(const LoadedContent& content, Breaches& breaches) {
+    for (const Ref<ShopSectionUI>& shelf : content.Components<ShopSectionUI>()) {
+        if (!shelf->Section()) continue;
+        const auto children = shelf->Node().Children();
+        const size_t cards = static_cast<size_t>(std::ranges::count_if(
+            children, [](const auto& child) { return child->template GetComponent<ShopItemUI>() != nullptr; }));
+        CheckCards(content, *shelf->Section(), cards, shelf->Node().Name(), breaches);
+    }
+    for (const Ref<ResourceManagement::ResourcePopup>& popup :
+         content.Components<ResourceManagement::ResourcePopup>()) {
+        if (!popup->Section()) continue;
+        const size_t cards = popup->Node().GetComponentsInChildren<ShopItemUI>(Engine::Inactive::Include).size();
+        CheckCards(content, *popup->Section(), cards, popup->Node().Name(), breaches);
+    }
+    for (const Ref<SingleShopItemUI>& card : content.Components<SingleShopItemUI>()) {
+        const Ref<ShopSection> section = card->Section();
+        if (!section ||
+            (card->ItemIndex() >= 0 && static_cast<size_t>(card->ItemIndex()) < section->ShopItems.size())) {
+            continue;
+        }
+        breaches.Add(Either(FieldOf(content.RecordOf(*section), "ShopItems"), content.RecordOf(*section)),
+                     fmt::format("the card '{}' shows item {} of {}, which has {}", card->Node().Name(),
+                                 card->ItemIndex(), content.PathOf(*section), section->ShopItems.size()));
+    }
+}
+
+bool IsBoxOrChest(const ItemTemplate& item) {
+    return item.HasComponent<BoardManagement::BoxSource>() || item.HasComponent<BoardManagement::ChestSource>() ||
+           item.HasComponent<BoardManagement::DeterministicBoxSource>();
+}
+
+/// An item's page shows its chain in the first row, and in the second what a source hands out or, unless the
+/// lowest of them is a box or a chest, the sources that hand the item out. A row shows no more than it has boxes.
+void CheckCatalogue(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
+    for (const Ref<Catalogue::UI::CataloguePopup>& page : content.Components<Catalogue::UI::CataloguePopup>()) {
+        if (page->RowCount() < 2 || !page->Row(0) || !page->SecondRow()) continue;
+        const size_t chainBoxes = static_cast<size_t>(page->Row(0)->ChildCount());
+        const size_t secondBoxes = static_cast<size_t>(page->SecondRow()->ChildCount());
+        const auto tooLong = [&](const Engine::Object& where, std::string_view what, size_t count, size_t boxes) {
+            breaches.Add(content.RecordOf(where),
+                         fmt::format("a catalogue row has a box for each item, but {} {} {} and the row of '{}' has {}",
+                                     content.PathOf(where), what, count, page->Node().Name(), boxes));
+        };
+        for (const auto& [chain, members] : items.members) {
+            if (members.size() > chainBoxes) tooLong(*chain, "has levels:", members.size(), chainBoxes);
+        }
+        std::map<const ItemTemplate*, std::vector<const ItemTemplate*>> sourcesOf;
+        for (const Ref<ItemTemplate>& item : items.templates) {
+            const auto source = item->GetComponent<Source>();
+            if (!source) continue;
+            if (source->items.size() > secondBoxes) tooLong(*item, "drops items:", source->items.size(), secondBoxes);
+            if (LevelOf(*item) == 0) continue;
+            for (const auto& entry : source->items) {
+                auto& list = sourcesOf[entry.item ? entry.item->Template().Get() : nullptr];
+                if (std::ranges::count(list, item.Get()) == 0) list.push_back(item.Get());
+            }
+        }
+        for (auto& [item, sources] : sourcesOf) {
+            if (!item || item->HasComponent<Source>() || sources.size() <= secondBoxes) continue;
+            const auto lowest =
+                std::ranges::min_element(sources, {}, [](const ItemTemplate* each) { return LevelOf(*each); });
+            if (!IsBoxOrChest(**lowest)) tooLong(*item, "has sources:", sources.size(), secondBoxes);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckShop(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
+    CheckPrices(content, breaches);
+    CheckSections(content, breaches);
+    CheckCatalogue(content, items, breaches);
+}
+
+}  // namespace ContentCheck
