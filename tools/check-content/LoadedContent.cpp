@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
