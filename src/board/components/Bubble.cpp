@@ -78,7 +78,7 @@ void Bubble::OnMerge(MergeEvent& evt) const {
 
 void Bubble::OnGetDescriptionText(GetDescriptionTextEvent& evt) const {
     std::string& text = *evt.StringBuilder;
-    text += "Blow the bubble to get the item!1 <sprite name=TIMER> <u>";
+    text += "Blow the bubble to get the item! <sprite name=TIMER> <u>";
     TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(counter->RemainingTime(), 0), text);
     text += "</u>";
     evt.RequiresContinuousUpdate = true;

@@ -168,7 +168,7 @@ TEST_F(BubbleTest, ABubbleThatNobodyPopsBurstsWithItsItemAfterAMinuteOfGameTime)
     Place("Tea6", 0)->AddComponent<Bubble>();
     std::string text;
     Slot(0)->GetItem()->GetDescriptionText(text);
-    EXPECT_EQ(text, "Level 6. Blow the bubble to get the item!1 <sprite name=TIMER> <u>00:01:00</u>");
+    EXPECT_EQ(text, "Level 6. Blow the bubble to get the item! <sprite name=TIMER> <u>00:01:00</u>");
     Pass(59'000);
     EXPECT_TRUE(IsBubbled(0));
     Pass(1'000);
