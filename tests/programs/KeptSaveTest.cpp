@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>

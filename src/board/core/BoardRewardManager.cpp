@@ -130,8 +130,9 @@ void BoardRewardManager::Deserialize() {
             if (!item->Template()) throw JsonError("The reward has no template");
             m_RewardItems.push_back(std::move(item));
         } catch (const std::exception& error) {
-            Log::Exception(fmt::format("An earned reward saved as '{}' could not be read, and is dropped", kRewardItemsKey),
-                           error);
+            Log::Exception(
+                fmt::format("An earned reward saved as '{}' could not be read, and is dropped", kRewardItemsKey),
+                error);
         }
     }
 }

@@ -31,8 +31,8 @@ float ParseSliderValue(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
     // The bar only starts its next fill from here, so a damaged save costs no more than that.
-    Log::Warning("The saved '{}' is no share of the bar: '{}'. The bar starts empty.", ExperienceBar::kLastSliderValueKey,
-                 text);
+    Log::Warning("The saved '{}' is no share of the bar: '{}'. The bar starts empty.",
+                 ExperienceBar::kLastSliderValueKey, text);
     return 0;
 }
 

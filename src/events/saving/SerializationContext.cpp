@@ -59,7 +59,9 @@ Number SerializationContext::GetNumber(std::string_view key, Number fallback) co
     const std::string text = GetString(key);
     if (const auto number = ParseNumber<Number>(text)) return *number;
     // A damaged save, which must not end the game: the key's reader goes on as if it had never been saved.
-    if (Contains(key)) Log::Warning("The saved '{}' is no number that fits: '{}'. It counts as {}.", key, text, fallback);
+    if (Contains(key)) {
+        Log::Warning("The saved '{}' is no number that fits: '{}'. It counts as {}.", key, text, fallback);
+    }
     return fallback;
 }
 

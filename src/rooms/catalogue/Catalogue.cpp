@@ -242,7 +242,8 @@ void Catalogue::BuildPopup() {
 void Catalogue::BuildRoomEntries() {
     int count = SerializationContext::Default().GetInt(KeyRoomCount, DefaultRoomCount);
     if (count < 0 || count > MostRooms) {
-        Log::Warning("The saved '{}' is no count of rooms: {}. It counts as {}.", KeyRoomCount, count, DefaultRoomCount);
+        Log::Warning("The saved '{}' is no count of rooms: {}. It counts as {}.", KeyRoomCount, count,
+                     DefaultRoomCount);
         count = DefaultRoomCount;
     }
     // An index that names no room is a damaged save, which the room screen reports; it finishes no room here.
@@ -280,8 +281,8 @@ int Catalogue::StoredUnlockedItemCount() {
     int count = 0;
     while (context.Contains(UnlockedKey(count))) ++count;
     if (context.Contains(KeyUnlockedItemCount) && context.GetInt(KeyUnlockedItemCount, -1) != count) {
-        Log::Warning("The saved '{}' does not match the {} discovered items saved, which are kept", KeyUnlockedItemCount,
-                     count);
+        Log::Warning("The saved '{}' does not match the {} discovered items saved, which are kept",
+                     KeyUnlockedItemCount, count);
     }
     return count;
 }

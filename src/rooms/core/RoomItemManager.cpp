@@ -153,7 +153,9 @@ void RoomItemManager::LoadCurrentRoom() {
     const int k = m_CurrentRoomIndex();
     if (k < 0 || k >= m_UniqueRoomCount) {
         // Past the last room there is nothing left to show; any other index is a damaged save.
-        if (k != m_UniqueRoomCount) Log::Error("The stored room index {} names no room (saved as '{}')", k, KeyCurrentRoomIndex);
+        if (k != m_UniqueRoomCount) {
+            Log::Error("The stored room index {} names no room (saved as '{}')", k, KeyCurrentRoomIndex);
+        }
         m_IsLoadingRoom = false;
         return;
     }
