@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -150,8 +151,9 @@ const std::pair<const char*, std::vector<const char*>> kFollowers[] = {
     // A hint that is shown again counts its showings anew.
     {"merge_tutorial_shown", {"merge_tutorial_count"}},
     {"order_tutorial_shown", {"order_tutorial_count"}},
-    // The room shown decides the count of its blocks.
+    // The room shown, and how far its chains are, decide the count of its blocks.
     {"current_room_index", {"Variable_922985516"}},
+    {"room_", {"Variable_922985516"}},
     // A discovered item whose entry is lost is discovered again, at the end of the list.
     {"unlocked_", {"unlocked_item_count"}},
 };
@@ -182,11 +184,15 @@ bool IsUnreadable(const std::string& key, const std::string& stored, const std::
     return IsJson(stored) ? spoilt != stored : !IsNumber(spoilt);
 }
 
+bool IsLongForm() {
+    const char* every = std::getenv(kEveryKeyVariable);
+    return every && std::string_view(every) == "all";
+}
+
 /// The keys to spoil: every one, or the first of each kind, where numbers in a key make no new kind except for the
 /// named variables, which are each a kind of their own.
 std::vector<std::string> KeysToSpoil(const std::map<std::string, std::string>& rows) {
-    const char* every = std::getenv(kEveryKeyVariable);
-    const bool all = every && std::string_view(every) == "all";
+    const bool all = IsLongForm();
     std::vector<std::string> keys;
     std::set<std::string> kinds;
     for (const auto& [key, value] : rows) {
@@ -223,9 +229,16 @@ TEST(KeptSaveTest, ADamagedKeyIsReportedAndAllElseIsKept) {
     const Outcome sound = Launch(SaveCopy(), "");
     ASSERT_EQ(sound.failure, "");
 
-    for (const std::string& key : KeysToSpoil(kept)) {
+    const std::vector<std::string> keys = KeysToSpoil(kept);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const std::string& key = keys[k];
         std::set<std::string> tried{kept.at(key)};
-        for (const Damage& damage : kDamages) {
+        for (size_t d = 0; d < std::size(kDamages); ++d) {
+            // The short form gives each key two of the five damages, taking turns down the list.
+            if (!IsLongForm() && (d + std::size(kDamages) - k % std::size(kDamages)) % std::size(kDamages) >= 2) {
+                continue;
+            }
+            const Damage& damage = kDamages[d];
             const std::string spoilt = damage.Spoil(kept.at(key));
             if (!tried.insert(spoilt).second) continue;
             SCOPED_TRACE(fmt::format("{} made {}", key, damage.name));
