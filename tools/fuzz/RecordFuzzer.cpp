@@ -36,7 +36,7 @@ constexpr double kSecondsToTheBoard = 10;
 enum class Record : uint8_t { Item, Items, Orders, Levels, Count };
 
 struct Game {
-    Game() : sink([](LogLevel, std::string_view) {}) {
+    Game() {
         HostOptions options = App::GameOptions();
         options.contentFolder = SOURCE_FOLDER "/content";
         options.builtFolder = ASSETS_FOLDER;
@@ -44,12 +44,14 @@ struct Game {
         options.unixMilliseconds = 0;
         session.emplace(options);
         session->Wait(kSecondsToTheBoard);
+        // From here on, as the session would keep every line for a script to take.
+        sink.emplace([](LogLevel, std::string_view) {});
     }
 
     TemporaryFolder data;
-    /// The game's log would drown libFuzzer's own.
-    ScopedLogSink sink;
     std::optional<Playtest::Session> session;
+    /// The game's log would drown libFuzzer's own.
+    std::optional<ScopedLogSink> sink;
 };
 
 Game* g_Game = nullptr;
@@ -65,15 +67,19 @@ void CheckRoundTrip(const T& record) {
     Require(JsonSerialization::Serialize(JsonSerialization::Deserialize<T>(text)) == text);
 }
 
+void CheckRoundTrip(const std::shared_ptr<ItemInstance>& item) {
+    if (item) CheckRoundTrip(std::vector{item});
+}
+
 /// As the board does with a slot's record: the item comes to life on a free slot, and then leaves it.
 void Place(const std::shared_ptr<ItemInstance>& item) {
     if (!item || !item->Template()) return;
-    const auto request = BoardManagement::RequestEmptySlotEvent::Get(nullptr).SendGlobal(Channel::kBoard);
+    const auto request = BoardManagement::RequestEmptySlotEvent::Get(nullptr).SendGlobal(Events::Channel::kBoard);
     if (request->result != Events::EventResult::Success || !request->emptySlot) return;
     BoardManagement::ItemManager::CreateItemJson(request->emptySlot, item);
     // What coming to life set in motion runs its course.
     g_Game->session->Step();
-    if (item->IsLive()) BoardManagement::ItemManager::DestroyItem(item);
+    if (!item->IsDestroyed() && item->GetSlot()) BoardManagement::ItemManager::DestroyItem(item);
 }
 
 template <class T>
