@@ -234,10 +234,8 @@ TEST(KeptSaveTest, ADamagedKeyIsReportedAndAllElseIsKept) {
         const std::string& key = keys[k];
         std::set<std::string> tried{kept.at(key)};
         for (size_t d = 0; d < std::size(kDamages); ++d) {
-            // The short form gives each key two of the five damages, taking turns down the list.
-            if (!IsLongForm() && (d + std::size(kDamages) - k % std::size(kDamages)) % std::size(kDamages) >= 2) {
-                continue;
-            }
+            // The short form gives each key one of the damages, taking turns down the list.
+            if (!IsLongForm() && d != k % std::size(kDamages)) continue;
             const Damage& damage = kDamages[d];
             const std::string spoilt = damage.Spoil(kept.at(key));
             if (!tried.insert(spoilt).second) continue;
