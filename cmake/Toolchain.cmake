@@ -21,6 +21,17 @@ if(DEMITASSE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(DEMITASSE_FUZZ "Build the fuzz targets, under the address and undefined-behaviour sanitizers; needs clang" OFF)
+if(DEMITASSE_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's own main.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+    # clang's own findings that g++, which builds the game, does not share: a typeid of a call, meant to be
+    # evaluated, and a field that only some builds use.
+    add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-private-field)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

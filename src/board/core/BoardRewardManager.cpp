@@ -115,11 +115,11 @@ void BoardRewardManager::Deserialize() {
     try {
         stored = JsonValue::Parse(SerializationContext::Default().GetString(kRewardItemsKey, "[]"));
     } catch (const JsonError& error) {
-        Log::Exception("The earned rewards could not be read", error);
+        Log::Exception(fmt::format("The earned rewards saved as '{}' could not be read", kRewardItemsKey), error);
         return;
     }
     if (!stored.IsArray()) {
-        Log::Exception(JsonError("The earned rewards are not a list"));
+        Log::Exception(JsonError(fmt::format("The earned rewards saved as '{}' are not a list", kRewardItemsKey)));
         return;
     }
     // One reward that cannot be read is lost, and no more.
@@ -130,7 +130,9 @@ void BoardRewardManager::Deserialize() {
             if (!item->Template()) throw JsonError("The reward has no template");
             m_RewardItems.push_back(std::move(item));
         } catch (const std::exception& error) {
-            Log::Exception("An earned reward could not be read, and is dropped", error);
+            Log::Exception(
+                fmt::format("An earned reward saved as '{}' could not be read, and is dropped", kRewardItemsKey),
+                error);
         }
     }
 }

@@ -117,8 +117,8 @@ void BoardSerializationManager::LoadSlot(Ref<BoardSlot> slot, const std::string&
         }
     } catch (const std::exception& error) {
         // The slot stays empty, and its text stays stored until the slot is next written.
-        Log::Error("Error deserializing slot: {}", Log::TextOf(error));
-        Log::Error("Slot json: {}", text);
+        Log::Error("Error deserializing slot: {} (saved as '{}')", Log::TextOf(error), key);
+        Log::Error("Slot json of '{}': {}", key, text);
     }
 }
 

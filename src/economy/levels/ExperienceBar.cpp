@@ -10,6 +10,7 @@
 #include "economy/levels/LevelProgressionManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Log.h"
 #include "events/accessors/Level.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
@@ -28,7 +29,11 @@ constexpr float kFull = 1;
 float ParseSliderValue(const std::string& text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
+    // The bar only starts its next fill from here, so a damaged save costs no more than that.
+    Log::Warning("The saved '{}' is no share of the bar: '{}'. The bar starts empty.",
+                 ExperienceBar::kLastSliderValueKey, text);
+    return 0;
 }
 
 }  // namespace

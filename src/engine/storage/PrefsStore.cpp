@@ -32,7 +32,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t fallback) {
-    return ParseNumber<int32_t>(Find(key).value_or("")).value_or(fallback);
+    const std::optional<std::string_view> text = Find(key);
+    if (!text) return fallback;
+    if (const auto number = ParseNumber<int32_t>(*text)) return *number;
+    Log::Warning("The saved '{}' is no number that fits: '{}'. It counts as {}.", key, *text, fallback);
+    return fallback;
 }
 
 std::vector<std::string> PrefsStore::Keys() {

@@ -66,8 +66,12 @@ bool ApplyTag(std::string_view tag, float fontSize, SymbolStyle& style, std::vec
 }
 
 void AddCharacter(std::string_view& text, const SymbolStyle& style, std::vector<Symbol>& symbols) {
-    const char32_t code = TakeCharacter(text);
-    if (code != '\r') symbols.push_back({.code = code == '\t' ? U' ' : code, .style = style});
+    char32_t code = TakeCharacter(text);
+    if (code == '\r') return;
+    if (code == '\t') code = U' ';
+    // Code 0 marks a sprite, so a zero byte would be taken for a sprite without a name.
+    if (code == 0) code = kReplacementCharacter;
+    symbols.push_back({.code = code, .style = style});
 }
 
 }  // namespace

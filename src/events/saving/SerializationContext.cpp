@@ -54,12 +54,23 @@ void SerializationContext::Reset() {
     Runtime::Get<DefaultContexts>().current = nullptr;
 }
 
+template <class Number>
+Number SerializationContext::GetNumber(std::string_view key, Number fallback) const {
+    const std::string text = GetString(key);
+    if (const auto number = ParseNumber<Number>(text)) return *number;
+    // A damaged save, which must not end the game: the key's reader goes on as if it had never been saved.
+    if (Contains(key)) {
+        Log::Warning("The saved '{}' is no number that fits: '{}'. It counts as {}.", key, text, fallback);
+    }
+    return fallback;
+}
+
 int32_t SerializationContext::GetInt(std::string_view key, int32_t fallback) const {
-    return ParseNumber<int32_t>(GetString(key)).value_or(fallback);
+    return GetNumber<int32_t>(key, fallback);
 }
 
 int64_t SerializationContext::GetLong(std::string_view key, int64_t fallback) const {
-    return ParseNumber<int64_t>(GetString(key)).value_or(fallback);
+    return GetNumber<int64_t>(key, fallback);
 }
 
 void SerializationContext::SetLong(std::string_view key, int64_t value) {

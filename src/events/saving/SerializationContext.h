@@ -37,6 +37,11 @@ public:
     /// Any positive number is true, and a negative one gives `fallback`.
     bool GetBool(std::string_view key, bool fallback) const;
     void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+private:
+    /// Warns of a stored text that is no such number.
+    template <class Number>
+    Number GetNumber(std::string_view key, Number fallback) const;
 };
 
 }  // namespace Serialization

@@ -110,7 +110,8 @@ void Variable::Restore() {
     if (!m_BindToPrefsStore || !PrefsStore::HasKey(PrefsKey())) return ResetToEditorValue();
     Guarded([this] { Deserialize(PrefsStore::GetString(PrefsKey())); },
             [this](const std::exception& error) {
-                Log::Error("Variable {} could not be restored: {}", Name(), Log::TextOf(error));
+                Log::Error("Variable {} could not be restored from the saved '{}': {}", Name(), PrefsKey(),
+                           Log::TextOf(error));
             });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LinearLayoutGroup.h"
 #include "engine/scene/Instantiate.h"
@@ -239,8 +240,15 @@ void Catalogue::BuildPopup() {
 }
 
 void Catalogue::BuildRoomEntries() {
-    const int count = SerializationContext::Default().GetInt(KeyRoomCount, DefaultRoomCount);
-    const int current = Rooms::RoomItemManager::m_CurrentRoomIndex();
+    int count = SerializationContext::Default().GetInt(KeyRoomCount, DefaultRoomCount);
+    if (count < 0 || count > MostRooms) {
+        Log::Warning("The saved '{}' is no count of rooms: {}. It counts as {}.", KeyRoomCount, count,
+                     DefaultRoomCount);
+        count = DefaultRoomCount;
+    }
+    // An index that names no room is a damaged save, which the room screen reports; it finishes no room here.
+    int current = Rooms::RoomItemManager::m_CurrentRoomIndex();
+    if (current < 0 || current > count) current = 0;
     for (int k = 0; k < count; ++k) {
         SceneNode& copy = Instantiate(*m_RoomPanelParentBlueprint, m_RoomItemChainsPanel);
         copy.SetName(fmt::format("Room{}", k + 1));
@@ -266,12 +274,24 @@ Ref<UI::CatalogueItemUI> Catalogue::ItemBox(int templateId) const {
     return found != m_ItemBoxesbyIds.end() ? found->second : nullptr;
 }
 
+int Catalogue::StoredUnlockedItemCount() {
+    const SerializationContext& context = SerializationContext::Default();
+    // The entries are written one after another from the first, so they count themselves. The count beside them,
+    // which older versions trusted, is only checked.
+    int count = 0;
+    while (context.Contains(UnlockedKey(count))) ++count;
+    if (context.Contains(KeyUnlockedItemCount) && context.GetInt(KeyUnlockedItemCount, -1) != count) {
+        Log::Warning("The saved '{}' does not match the {} discovered items saved, which are kept",
+                     KeyUnlockedItemCount, count);
+    }
+    return count;
+}
+
 void Catalogue::RestoreUnlockedItems() {
     const SerializationContext& context = SerializationContext::Default();
-    m_UnlockedItemCount = std::max(0, context.GetInt(KeyUnlockedItemCount, 0));
+    m_UnlockedItemCount = StoredUnlockedItemCount();
     for (int i = 0; i < m_UnlockedItemCount; ++i) {
-        const std::string entry = context.GetString(UnlockedKey(i));
-        if (entry.empty()) break;
+        // An entry that is no number, as a damaged save may hold, is passed over like one that names no item.
         const int id = context.GetInt(UnlockedKey(i), -1);
         // An entry of an item that the content no longer lists is passed over.
         const Ref<UI::CatalogueItemUI> box = ItemBox(id);
@@ -311,7 +331,7 @@ void Catalogue::OnEarnItemReward(BoardManagement::EarnItemRewardEvent& evt) {
 }
 
 void Catalogue::OnBoardInitialized(BoardManagement::BoardInitializedEvent& evt) {
-    m_UnlockedItemCount = std::max(0, SerializationContext::Default().GetInt(KeyUnlockedItemCount, 0));
+    m_UnlockedItemCount = StoredUnlockedItemCount();
     if (m_UnlockedItemCount != 0) return;
     Conditional::If({this, [this] { return m_CatalogueReady; }}).Do({this, [this, slots = evt.slots] {
                                                                          DiscoverBoard(slots);

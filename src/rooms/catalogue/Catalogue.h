@@ -39,6 +39,8 @@ public:
     static constexpr int SkippedChainIds[] = {2, 6, 16};
     static constexpr int SkippedTemplateId = 571;
     static constexpr int DefaultRoomCount = 5;
+    /// A saved count of rooms beyond this is damage: the catalogue lays out a panel for every room.
+    static constexpr int MostRooms = 100;
 
     static void Describe(TypeInfo<Catalogue>& type);
 
@@ -70,6 +72,8 @@ private:
     void BuildPopup();
     void BuildRoomEntries();
 
+    /// How many discovered items are saved.
+    static int StoredUnlockedItemCount();
     void RestoreUnlockedItems();
     void Discover(const BoardManagement::ItemTemplate& item);
     void OnCreateInstance(BoardManagement::CreateInstanceEvent& evt);

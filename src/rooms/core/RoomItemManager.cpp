@@ -153,7 +153,9 @@ void RoomItemManager::LoadCurrentRoom() {
     const int k = m_CurrentRoomIndex();
     if (k < 0 || k >= m_UniqueRoomCount) {
         // Past the last room there is nothing left to show; any other index is a damaged save.
-        if (k != m_UniqueRoomCount) Log::Error("The stored room index {} names no room", k);
+        if (k != m_UniqueRoomCount) {
+            Log::Error("The stored room index {} names no room (saved as '{}')", k, KeyCurrentRoomIndex);
+        }
         m_IsLoadingRoom = false;
         return;
     }
@@ -285,9 +287,14 @@ void RoomItemManager::RestoreVariants() const {
     for (const RoomChain& chain : m_CurrentRoom->RoomChains) {
         for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
             if (!block) continue;
-            const int chosen =
-                m_SerializationContext->GetInt(ChosenVariantKey(k, block->blockID), RoomItemBlock::NoChosenVariant);
+            const std::string key = ChosenVariantKey(k, block->blockID);
+            const int chosen = m_SerializationContext->GetInt(key, RoomItemBlock::NoChosenVariant);
             if (chosen == RoomItemBlock::NoChosenVariant) continue;
+            if (chosen < 0 || static_cast<size_t>(chosen) >= block->roomItems.size()) {
+                // A damaged save: the block keeps the look it has until the player chooses again.
+                Log::Warning("The saved '{}' names no variant of the block '{}': {}", key, block->blockName, chosen);
+                continue;
+            }
             block->currentUnlockedItemId = chosen;
             EnableUnlockedRoomItemEvent::Get(block).SendGlobal();
         }

@@ -82,7 +82,7 @@ private:
     Ref<Text> m_XPEarnText;
     Ref<Image> m_ItemCostImage;
     Ref<Image> m_XPImage;
-    Ref<Animation::AnimationController> m_AnimationController;
+    Ref<::Animation::AnimationController> m_AnimationController;
 
     std::vector<RoomItem> m_RoomItems;
     Ref<RoomItemBlock> m_RoomItemBlock;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "engine/content/TypeInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PrefsStore.h"
@@ -34,7 +36,12 @@ int64_t Delayed(float count, int64_t unit) {
 
 /// Always before `now`: a first launch, a damaged text and a clock that was set back all count as a millisecond away.
 int64_t LastSaveTime(int64_t now) {
-    const int64_t saved = ParseNumber<int64_t>(PrefsStore::GetString(kLastKnownUnixTimeKey)).value_or(0);
+    const std::optional<std::string_view> text = PrefsStore::Find(kLastKnownUnixTimeKey);
+    const int64_t saved = text ? ParseNumber<int64_t>(*text).value_or(0) : 0;
+    if (text && saved <= 0) {
+        Log::Warning("The saved '{}' is no time: '{}'. The game counts as closed for a millisecond.",
+                     kLastKnownUnixTimeKey, *text);
+    }
     return saved > 0 ? std::min(saved, now - 1) : now - 1;
 }
 

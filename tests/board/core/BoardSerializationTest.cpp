@@ -203,8 +203,8 @@ TEST_F(BoardSerializationTest, ADamagedSlotStaysEmptyAndTheRestLoads) {
 
     EXPECT_EQ(Picture(), "Tea 2 . .|. . .|. . .|");
     EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Error deserializing slot: "), 2);
-    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json: {\"m_TemplateId\": 101,"), 1);
-    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json: {\"m_TemplateId\": 999"), 1);
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json of 'board_slot_1': {\"m_TemplateId\": 101,"), 1);
+    EXPECT_EQ(m_Log.Take(Engine::LogLevel::Error, "Slot json of 'board_slot_2': {\"m_TemplateId\": 999"), 1);
     EXPECT_EQ(Stored(1), "{\"m_TemplateId\": 101,");
 }
 

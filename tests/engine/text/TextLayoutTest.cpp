@@ -78,6 +78,8 @@ TEST(RichTextTest, WhatIsNoSoundTagStandsForItself) {
 TEST(RichTextTest, EachByteOfBrokenUtf8IsOneReplacementCharacter) {
     EXPECT_EQ(Spell("\u00E9\u20AC\U0001F600"), "[E9][20AC][1F600]");
     EXPECT_EQ(Spell("\xE2\x82z\xC3"), "[FFFD][FFFD]z[FFFD]");
+    // A zero byte is no sprite.
+    EXPECT_EQ(Spell(std::string_view("<u>a\0", 5)), "a_[FFFD]_");
     for (const std::string_view bytes : {"\x80", "\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_EQ(CountCharacters(bytes), std::ssize(bytes));
     }

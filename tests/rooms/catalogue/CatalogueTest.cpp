@@ -319,8 +319,10 @@ TEST_F(CatalogueTest, RestoresTheStoredListAndPassesOverWhatTheContentDoesNotAll
           {"unlocked_2", "x"},
           {"unlocked_3", "103"}},
          {103}},
-        {"a count below zero", {{"unlocked_item_count", "-3"}, {"unlocked_0", "101"}}, {}},
-        {"a count that is no number", {{"unlocked_item_count", "many"}, {"unlocked_0", "101"}}, {}},
+        // A damaged count loses nothing: the entries count themselves.
+        {"a count below zero", {{"unlocked_item_count", "-3"}, {"unlocked_0", "101"}}, {101}},
+        {"a count that is no number", {{"unlocked_item_count", "many"}, {"unlocked_0", "101"}}, {101}},
+        {"a count too small", {{"unlocked_item_count", "1"}, {"unlocked_0", "101"}, {"unlocked_1", "102"}}, {101, 102}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

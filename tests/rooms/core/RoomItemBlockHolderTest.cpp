@@ -77,8 +77,10 @@ TEST_F(RoomItemBlockHolderTest, TheRestoreShowsEveryStoredChoiceAndSkipsOneTheBl
     Step();
     Relaunch();
     LaunchAndShow();
-    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Exception in event handler"), 1);
-    EXPECT_EQ(Shown("Sign"), "-");
+    EXPECT_EQ(
+        m_Log.Take(LogLevel::Warning, "The saved 'unlocked_room_item_id_0_10' names no variant of the block 'Sign'"),
+        1);
+    EXPECT_EQ(Shown("Sign"), "worn");
     EXPECT_EQ(Shown("Sofa"), "- V2");
     EXPECT_EQ(Shown("Rug"), "- V1");
     EXPECT_EQ(Shown("Lamp"), "worn");
