@@ -5,7 +5,10 @@
 
 #include "check-content/Rules.h"
 #include "economy/levels/LevelData.h"
+#include "economy/levels/LevelProgressionManager.h"
 #include "economy/orders/Order.h"
+#include "economy/orders/OrderManager.h"
+#include "events/saving/JsonSerialization.h"
 #include "items/saves/InitialSave.h"
 
 namespace ContentCheck {
@@ -13,6 +16,7 @@ namespace {
 
 using BoardManagement::ItemInstance;
 using Engine::ContentNode;
+using LevelProgression::LevelData;
 using LevelProgression::LevelDataCollection;
 using Orders::Order;
 using Orders::OrderContainer;
@@ -142,6 +146,57 @@ void CheckLevels(const LoadedContent& content, const LevelDataCollection& table,
     }
 }
 
+/// An entry as the game reads it, whatever its spelling.
+std::string Meaning(const std::shared_ptr<Order>& order) {
+    if (!order) return {};
+    return fmt::format("{} {} {} {}", Serialization::JsonSerialization::Serialize(*order), order->checkSpares, order->loopStart,
+                       order->loopEnd);
+}
+
+std::string Meaning(const LevelData& row) {
+    return Serialization::JsonSerialization::Serialize(row);
+}
+
+/// A player counts as new only during the very first launch, and every later launch reads the other list on from
+/// where the first left off: the two lists must hold the same entries, one for one. Only the first difference is
+/// told, as every entry after an insertion differs.
+template <class Entries>
+void CheckSameEntries(const LoadedContent& content, const Engine::Object& first, const Entries& firstEntries,
+                      const Engine::Object& later, const Entries& laterEntries, std::string_view field,
+                      std::string_view each, Breaches& breaches) {
+    if (&first == &later) return;
+    const ContentNode* record = content.RecordOf(later);
+    const ContentNode* written = Either(FieldOf(record, field), record);
+    const size_t common = std::min(firstEntries.size(), laterEntries.size());
+    for (size_t k = 0; k < common; ++k) {
+        if (Meaning(firstEntries[k]) == Meaning(laterEntries[k])) continue;
+        breaches.Add(Either(EntryOf(written, k), written),
+                     fmt::format("the {0}s of {1} and {2} are the same, one for one, but {0} {3} differs", each,
+                                 content.PathOf(first), content.PathOf(later), k + 1));
+        return;
+    }
+    if (firstEntries.size() == laterEntries.size()) return;
+    breaches.Add(Either(EntryOf(written, common), written),
+                 fmt::format("the {}s of {} and {} are the same, one for one, but they hold {} and {}", each,
+                             content.PathOf(first), content.PathOf(later), firstEntries.size(), laterEntries.size()));
+}
+
+void CheckListsAgree(const LoadedContent& content, Breaches& breaches) {
+    for (const Ref<Orders::OrderManager>& queue : content.Components<Orders::OrderManager>()) {
+        const Ref<OrderContainer> first = queue->NewOrderContainer();
+        const Ref<OrderContainer> later = queue->OldOrderContainer();
+        if (!first || !later) continue;
+        CheckSameEntries(content, *first, first->orders, *later, later->orders, "orders", "order", breaches);
+    }
+    for (const Ref<LevelProgression::LevelProgressionManager>& levels :
+         content.Components<LevelProgression::LevelProgressionManager>()) {
+        const Ref<LevelDataCollection> first = levels->NewLevelDataCollection();
+        const Ref<LevelDataCollection> later = levels->OldLevelDataCollection();
+        if (!first || !later) continue;
+        CheckSameEntries(content, *first, first->levels, *later, later->levels, "levels", "level", breaches);
+    }
+}
+
 }  // namespace
 
 void CheckProgress(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
@@ -154,6 +209,7 @@ void CheckProgress(const LoadedContent& content, const ItemFacts& items, Breache
             if (list->orders[k]) CheckOrder(*list->orders[k], EntryOf(orders, k), supplies, breaches);
         }
     }
+    CheckListsAgree(content, breaches);
 }
 
 }  // namespace ContentCheck
