@@ -149,8 +149,8 @@ void CheckLevels(const LoadedContent& content, const LevelDataCollection& table,
 /// An entry as the game reads it, whatever its spelling.
 std::string Meaning(const std::shared_ptr<Order>& order) {
     if (!order) return {};
-    return fmt::format("{} {} {} {}", Serialization::JsonSerialization::Serialize(*order), order->checkSpares, order->loopStart,
-                       order->loopEnd);
+    return fmt::format("{} {} {} {}", Serialization::JsonSerialization::Serialize(*order), order->checkSpares,
+                       order->loopStart, order->loopEnd);
 }
 
 std::string Meaning(const LevelData& row) {

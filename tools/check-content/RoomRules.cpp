@@ -122,7 +122,8 @@ size_t BlockCount(const Room& room) {
 /// Where a room's content repeats the choice made for `block`: its entry in the room's blueprint.
 const ContentNode* RepeatWritten(const LoadedContent& content, const Room& room, const std::string& block) {
     const ContentNode* named = FieldOf(content.RecordOf(room), "roomBlueprint");
-    const ContentNode* document = named ? Engine::ContentFolder::Get().FindDocument("blueprints", named->text) : nullptr;
+    const ContentNode* document =
+        named ? Engine::ContentFolder::Get().FindDocument("blueprints", named->text) : nullptr;
     const ContentNode* found = nullptr;
     const auto visit = [&](const auto& self, const ContentNode& node) -> void {
         if (found) return;
