@@ -255,6 +255,14 @@ std::vector<Case> Cases() {
                                            kCard)}},
          {"data/Shop.yaml:5: a shop section has a card for each item, but Shop/Deals shows 1 of its 2 items on node "
           "'Cards'"}},
+        {"one BundleId to each flash-sale item",
+         {{"data/Items/Cup.yaml", cups},
+          {"data/Shop.yaml",
+           "- name: Sale\n  ShopSection:\n    ShopItems:\n"
+           "      - RenewableShopItem: {BundleId: 1, m_RenewOptions: [Items/Cup/Small], m_PaymentData: {quantity: 1}}\n"
+           "      - RenewableShopItem: {BundleId: 1, m_RenewOptions: [Items/Cup/Small], m_PaymentData: {quantity: "
+           "1}}\n"}},
+         {"data/Shop.yaml:5: no two flash-sale items share a BundleId, but 1 is also that of item 1 of Shop/Sale"}},
         {"a box for each item",
          {{"data/Items/Cup.yaml", cups + Cup("Large", 102, 2)},
           {"blueprints/page.yaml",
