@@ -119,6 +119,11 @@ void CheckOrder(const Order& order, const ContentNode* written, const std::vecto
             continue;
         }
         const ItemTemplate& wanted = *item->itemTemplate;
+        // A card shows one picture to a line and no count, and a line of none is ready at once.
+        if (item->count != 1) {
+            breaches.Add(Either(FieldOf(line, "count"), line),
+                         fmt::format("an order's line asks for one item, found {} of {}", item->count, wanted.Name()));
+        }
         if (!asked.insert(&wanted).second) {
             breaches.Add(line, fmt::format("an order asks for different templates, found {} twice", wanted.Name()));
         }
@@ -127,8 +132,8 @@ void CheckOrder(const Order& order, const ContentNode* written, const std::vecto
                                            wanted.Name()));
         } else if (order.levelPrerequisite > static_cast<int>(supplies.size()) - 1) {
             breaches.Add(line, fmt::format("no player reaches level {}", order.levelPrerequisite));
-        } else if (!supplies[static_cast<size_t>(level)].Has(wanted, std::max(item->count, 1))) {
-            breaches.Add(line, fmt::format("{} x{} cannot be had by level {}", wanted.Name(), item->count, level));
+        } else if (!supplies[static_cast<size_t>(level)].Has(wanted, 1)) {
+            breaches.Add(line, fmt::format("{} cannot be had by level {}", wanted.Name(), level));
         }
     }
 }
