@@ -277,11 +277,14 @@ std::vector<Case> Cases() {
          {"data/Items/Cup.yaml:1: a catalogue row has a box for each item, but Items/Cup/Chain has levels: 2 and the "
           "row of 'Page' has 1"}},
         {"named scenes and inline sprites",
-         {{"scenes/Splash.yaml",
+         {{"scenes.yaml", "- Splash\n"},
+          {"scenes/Splash.yaml",
            "- {name: Loader, components: [SceneLoader: {sceneName: Nowhere}]}\n"
-           "- {name: Label, components: [Text: {text: \"Costs <sprite name=NOTHING>\"}]}\n"}},
+           "- {name: Label, components: [Text: {text: \"Costs <sprite name=NOTHING>\"}]}\n"
+           "- {name: Next, components: [SceneLoader: {useBuildIndex: true, buildIndex: 3}]}\n"}},
          {"scenes/Splash.yaml:1: there is no scene 'Nowhere'",
-          "scenes/Splash.yaml:2: the text shows the sprite icons/nothing, which does not exist"}},
+          "scenes/Splash.yaml:2: the text shows the sprite icons/nothing, which does not exist",
+          "scenes/Splash.yaml:3: there is no scene number 3 in scenes.yaml, which has 1"}},
         {"named variables",
          {{"data/Variables.yaml", "- {name: Level, BoolVariable: {}}\n"}},
          {"data/Variables.yaml:1: the game looks up 'Level' as an IntVariable",
