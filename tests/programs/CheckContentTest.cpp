@@ -180,6 +180,21 @@ std::vector<Case> Cases() {
           "differs",
           "data/Orders/Old.yaml:4: the orders of Orders/New and Orders/Old are the same, one for one, but they hold 1 "
           "and 2"}},
+        {"a box hands out for sure only its first items and its list",
+         {{"data/Items/Cup.yaml", cups + Cup("Large", 102, 2)},
+          {"data/Items/Box.yaml",
+           "- {name: Chain, ItemChain: {id: 2}}\n- {name: Crate, ItemTemplate: {id: 201, m_Components: [ChainMember: "
+           "{chain: Items/Box/Chain}, IconRenderer: {icon: icons/unknown}, BoxSource: {items: [Items/Cup/Small]}]}}\n"
+           "- {name: Hamper, ItemTemplate: {id: 202, m_Components: [ChainMember: {chain: Items/Box/Chain, level: 2}, "
+           "IconRenderer: {icon: icons/unknown}, DeterministicBoxSource: {items: [Items/Cup/Small, "
+           "Items/Cup/Small]}]}}\n"},
+          {"data/Levels/List.yaml",
+           "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 5, itemRewards: [Items/Box/Crate]}\n"
+           "    - {experienceRequirement: 9, itemRewards: [Items/Box/Hamper]}\n"},
+          {"data/Orders/List.yaml",
+           "OrderContainer:\n  orders:\n    - {levelPrerequisite: 2, items: [{template: Items/Cup/Large}]}\n"
+           "    - {levelPrerequisite: 3, items: [{template: Items/Cup/Large}]}\n"}},
+         {"data/Orders/List.yaml:3: Large cannot be had by level 2"}},
         {"rising experience",
          {{"data/Levels/List.yaml",
            "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 10}\n    - {experienceRequirement: 10}\n"}},

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "board/sources/AutoDrop.h"
+#include "board/sources/DeterministicBoxSource.h"
+#include "board/sources/RechargeableSource.h"
 #include "check-content/Rules.h"
 #include "economy/levels/LevelData.h"
 #include "economy/levels/LevelProgressionManager.h"
@@ -21,8 +24,30 @@ using LevelProgression::LevelDataCollection;
 using Orders::Order;
 using Orders::OrderContainer;
 
-/// What a player can have by some level. What a source hands out comes without end, and so does all that it merges
-/// into; what is only given, on the starting board or by a level-up, comes in its numbers, and merges two into one.
+/// A source that recharges, or drops by itself, hands out what it drops without end.
+bool GivesWithoutEnd(const ItemTemplate& item) {
+    return item.HasComponent<BoardManagement::RechargeableSource>() || item.HasComponent<BoardManagement::AutoDrop>();
+}
+
+/// What a box, a chest or a hamper is sure to hand out before it is used up: its first items, and a hamper's list.
+/// What it draws from its drop table cannot be counted on.
+std::vector<Ref<ItemTemplate>> SureGifts(const ItemTemplate& item) {
+    std::vector<Ref<ItemTemplate>> sure;
+    const auto add = [&sure](const std::shared_ptr<BoardManagement::ItemInstance>& each) {
+        if (each && each->Template()) sure.push_back(each->Template());
+    };
+    if (const auto source = item.GetComponent<BoardManagement::Source>()) {
+        for (const auto& each : source->startingItems) add(each);
+    }
+    if (const auto box = item.GetComponent<BoardManagement::DeterministicBoxSource>()) {
+        for (const auto& each : box->items) add(each);
+    }
+    return sure;
+}
+
+/// What a player can have by some level. What a source that recharges or drops by itself hands out comes without
+/// end, and so does all that it merges into; what is only given, on the starting board, by a level-up or surely by a
+/// box, comes in its numbers, and merges two into one.
 class Supply {
 public:
     explicit Supply(const ItemFacts& items) : m_Items(&items) {}
@@ -31,24 +56,37 @@ public:
         if (item) m_Given[item.Get()] += count;
     }
 
-    /// Works out what merging and the sources make of what was given.
+    /// Works out what merging and the sources make of what was given. Boxes that hand out boxes, round and round,
+    /// are a breach of their own; the passes stop after as many as there are templates.
     void Settle() {
-        for (bool grew = true; grew;) {
+        bool grew = true;
+        for (size_t pass = 0; grew && pass <= m_Items->templates.size(); ++pass) {
             grew = false;
+            std::map<const ItemTemplate*, int> unpacked;
             for (const auto& [chain, levels] : m_Items->members) {
                 int made = 0;
                 bool endless = false;
                 for (const Ref<ItemTemplate>& member : levels) {
                     endless = endless || m_Endless.contains(member.Get());
-                    made = made / 2 + m_Given[member.Get()];
+                    const auto unpackedHere = m_Unpacked.find(member.Get());
+                    made = made / 2 + m_Given[member.Get()] +
+                           (unpackedHere != m_Unpacked.end() ? unpackedHere->second : 0);
                     m_Made[member.Get()] = made;
                     if (endless) grew = m_Endless.insert(member.Get()).second || grew;
                     if (!endless && made == 0) continue;
                     const auto drops = m_Items->drops.find(member.Get());
                     if (drops == m_Items->drops.end()) continue;
-                    for (const Ref<ItemTemplate>& drop : drops->second)
-                        grew = m_Endless.insert(drop.Get()).second || grew;
+                    if (endless || GivesWithoutEnd(*member)) {
+                        for (const Ref<ItemTemplate>& drop : drops->second)
+                            grew = m_Endless.insert(drop.Get()).second || grew;
+                    } else {
+                        for (const Ref<ItemTemplate>& sure : SureGifts(*member)) unpacked[sure.Get()] += made;
+                    }
                 }
+            }
+            if (unpacked != m_Unpacked) {
+                m_Unpacked = std::move(unpacked);
+                grew = true;
             }
         }
     }
@@ -63,6 +101,8 @@ private:
     const ItemFacts* m_Items;
     std::map<const ItemTemplate*, int> m_Given;
     std::map<const ItemTemplate*, int> m_Made;
+    /// What the boxes that were given are sure to hand out, as of the last pass.
+    std::map<const ItemTemplate*, int> m_Unpacked;
     std::set<const ItemTemplate*> m_Endless;
 };
 
