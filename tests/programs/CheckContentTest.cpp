@@ -144,6 +144,10 @@ std::vector<Case> Cases() {
          {{"data/Items/Cup.yaml", cups},
           {"data/Orders/List.yaml", Orders("{items: [{template: Items/Cup/Small}, {template: Items/Cup/Small}]}")}},
          {"data/Orders/List.yaml:3: an order asks for different templates, found Small twice"}},
+        {"one item to a line",
+         {{"data/Items/Cup.yaml", cups},
+          {"data/Orders/List.yaml", Orders("{items: [{template: Items/Cup/Small, count: 0}]}")}},
+         {"data/Orders/List.yaml:3: an order's line asks for one item, found 0 of Small"}},
         {"obtainable templates",
          {{"data/Items/Cup.yaml", cups + Cup("Large", 102, 2)},
           {"data/Items/Pot.yaml",
@@ -156,8 +160,41 @@ std::vector<Case> Cases() {
           {"data/Orders/List.yaml",
            "OrderContainer:\n  orders:\n    - {items: [{template: Items/Cup/Large}]}\n    - {levelPrerequisite: 2, "
            "items: [{template: Items/Cup/Large}]}\n    - {items: [{template: Items/Pot/Pot}]}\n"}},
-         {"data/Orders/List.yaml:3: Large x1 cannot be had by level 1",
+         {"data/Orders/List.yaml:3: Large cannot be had by level 1",
           "data/Orders/List.yaml:5: Pot is a source, a collectable or a booster, which no order asks for"}},
+        {"the same lists for new and for existing players",
+         {{"data/Items/Cup.yaml", cups},
+          {"data/Variables.yaml", "- {name: Experience, IntVariable: {}}\n- {name: Level, IntVariable: {}}\n"},
+          {"data/Levels/New.yaml",
+           "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 10}\n    - {experienceRequirement: 20}\n"},
+          {"data/Levels/Old.yaml",
+           "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 10}\n    - {experienceRequirement: 25}\n"},
+          {"data/Orders/New.yaml", Orders("{rewardGold: 5, items: [{template: Items/Cup/Small}]}")},
+          {"data/Orders/Old.yaml", Orders("{rewardGold: 5, items: [{template: Items/Cup/Small}]}\n    - "
+                                          "{rewardGold: 5, items: [{template: Items/Cup/Small}]}")},
+          {"blueprints/progress.yaml",
+           "name: Progress\ncomponents:\n  - LevelProgressionManager: {m_Experience: Variables/Experience, m_Level: "
+           "Variables/Level, m_OldLevelDataCollection: Levels/Old, m_NewLevelDataCollection: Levels/New}\n"
+           "  - OrderManager: {m_NewOrderContainer: Orders/New, m_OldOrderContainer: Orders/Old}\n"}},
+         {"data/Levels/Old.yaml:4: the levels of Levels/New and Levels/Old are the same, one for one, but level 2 "
+          "differs",
+          "data/Orders/Old.yaml:4: the orders of Orders/New and Orders/Old are the same, one for one, but they hold 1 "
+          "and 2"}},
+        {"a box hands out for sure only its first items and its list",
+         {{"data/Items/Cup.yaml", cups + Cup("Large", 102, 2)},
+          {"data/Items/Box.yaml",
+           "- {name: Chain, ItemChain: {id: 2}}\n- {name: Crate, ItemTemplate: {id: 201, m_Components: [ChainMember: "
+           "{chain: Items/Box/Chain}, IconRenderer: {icon: icons/unknown}, BoxSource: {items: [Items/Cup/Small]}]}}\n"
+           "- {name: Hamper, ItemTemplate: {id: 202, m_Components: [ChainMember: {chain: Items/Box/Chain, level: 2}, "
+           "IconRenderer: {icon: icons/unknown}, DeterministicBoxSource: {items: [Items/Cup/Small, "
+           "Items/Cup/Small]}]}}\n"},
+          {"data/Levels/List.yaml",
+           "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 5, itemRewards: [Items/Box/Crate]}\n"
+           "    - {experienceRequirement: 9, itemRewards: [Items/Box/Hamper]}\n"},
+          {"data/Orders/List.yaml",
+           "OrderContainer:\n  orders:\n    - {levelPrerequisite: 2, items: [{template: Items/Cup/Large}]}\n"
+           "    - {levelPrerequisite: 3, items: [{template: Items/Cup/Large}]}\n"}},
+         {"data/Orders/List.yaml:3: Large cannot be had by level 2"}},
         {"rising experience",
          {{"data/Levels/List.yaml",
            "LevelDataCollection:\n  levels:\n    - {experienceRequirement: 10}\n    - {experienceRequirement: 10}\n"}},
@@ -191,6 +228,29 @@ std::vector<Case> Cases() {
           rooms + ":8: a chain index is below 4, as panel 4 serves recustomising, found 4",
           blocks + ":1: a variant names a child of its holder, but Counter has no child 1: it has 1",
           rooms + ":4: the price table Rooms/Table has a row for each block, but it has no row 1 for "}},
+        {"a room's picture, its own price rows and the room that a repeat names",
+         {{"blueprints/rooms/a.yaml", std::string(kRoomBlueprint)},
+          {blocks, "- {name: Counter, RoomItemBlock: {blockID: 1, roomItems: [{itemId: 0, unlockType: Free}]}}\n"},
+          {rooms, Room("    - {index: 0, roomChainOrder: First, roomItemBlocks: [Rooms/A/Blocks/Counter]}\n")},
+          {"blueprints/rooms/b.yaml",
+           "name: B\nchildren:\n  - name: Shelf\n    components: [RoomItemBlockHolder: {roomItemBlock: "
+           "Rooms/B/Blocks/Shelf}]\n    children:\n      - name: Oak\n        children:\n          - name: Cup\n"
+           "            components: [ChoiceBasedRoomItem: {m_ItemToBind: Rooms/A/Blocks/Counter}]\n"
+           "            children: [{name: Teal}]\n"},
+          {"data/Rooms/B/Blocks.yaml",
+           "- {name: Shelf, RoomItemBlock: {blockID: 1, roomItems: [{itemId: 0, unlockType: Free}]}}\n"},
+          {"data/Rooms/B/Room.yaml",
+           "Room:\n  roomBlueprint: rooms/b\n  RoomChains:\n    - {index: 0, roomChainOrder: "
+           "First, roomItemBlocks: [Rooms/B/Blocks/Shelf]}\n"},
+          {"data/Rooms/List.yaml",
+           "RoomIterationVariant:\n  rooms: [Rooms/A/Room, Rooms/B/Room]\n  previews: "
+           "[icons/unknown]\n  roomIterationVarIndexes:\n    - 0\n    - 0\n"},
+          {"data/Rooms/Table.yaml", "RoomDataContainer: {roomData: [{unlockType: Gold}, {unlockType: Gold}]}\n"}},
+         {"data/Rooms/List.yaml:2: each room has its picture in previews",
+          "data/Rooms/List.yaml:6: a room's rows of the price table come after those of the room before, so this one "
+          "is 1 or more, found 0",
+          "blueprints/rooms/b.yaml:9: a room repeats the choice of an earlier room, named by its place in the list "
+          "from 0, but Rooms/A/Blocks/Counter is in room 0, and room 1 is named"}},
         {"no more variants than the picker has slots",
          {{"blueprints/rooms/a.yaml", std::string(kRoomBlueprint)},
           {"blueprints/panel.yaml", std::string(kPanel)},
@@ -214,6 +274,14 @@ std::vector<Case> Cases() {
                                            kCard)}},
          {"data/Shop.yaml:5: a shop section has a card for each item, but Shop/Deals shows 1 of its 2 items on node "
           "'Cards'"}},
+        {"one BundleId to each flash-sale item",
+         {{"data/Items/Cup.yaml", cups},
+          {"data/Shop.yaml",
+           "- name: Sale\n  ShopSection:\n    ShopItems:\n"
+           "      - RenewableShopItem: {BundleId: 1, m_RenewOptions: [Items/Cup/Small], m_PaymentData: {quantity: 1}}\n"
+           "      - RenewableShopItem: {BundleId: 1, m_RenewOptions: [Items/Cup/Small], m_PaymentData: {quantity: "
+           "1}}\n"}},
+         {"data/Shop.yaml:5: no two flash-sale items share a BundleId, but 1 is also that of item 1 of Shop/Sale"}},
         {"a box for each item",
          {{"data/Items/Cup.yaml", cups + Cup("Large", 102, 2)},
           {"blueprints/page.yaml",
@@ -224,11 +292,14 @@ std::vector<Case> Cases() {
          {"data/Items/Cup.yaml:1: a catalogue row has a box for each item, but Items/Cup/Chain has levels: 2 and the "
           "row of 'Page' has 1"}},
         {"named scenes and inline sprites",
-         {{"scenes/Splash.yaml",
+         {{"scenes.yaml", "- Splash\n"},
+          {"scenes/Splash.yaml",
            "- {name: Loader, components: [SceneLoader: {sceneName: Nowhere}]}\n"
-           "- {name: Label, components: [Text: {text: \"Costs <sprite name=NOTHING>\"}]}\n"}},
+           "- {name: Label, components: [Text: {text: \"Costs <sprite name=NOTHING>\"}]}\n"
+           "- {name: Next, components: [SceneLoader: {useBuildIndex: true, buildIndex: 3}]}\n"}},
          {"scenes/Splash.yaml:1: there is no scene 'Nowhere'",
-          "scenes/Splash.yaml:2: the text shows the sprite icons/nothing, which does not exist"}},
+          "scenes/Splash.yaml:2: the text shows the sprite icons/nothing, which does not exist",
+          "scenes/Splash.yaml:3: there is no scene number 3 in scenes.yaml, which has 1"}},
         {"named variables",
          {{"data/Variables.yaml", "- {name: Level, BoolVariable: {}}\n"}},
          {"data/Variables.yaml:1: the game looks up 'Level' as an IntVariable",

@@ -59,9 +59,10 @@ void CheckLevels(const LoadedContent& content, const ItemFacts& items, Breaches&
             if (level == expected) continue;
             const std::string found =
                 level < expected ? fmt::format("a second template of level {}", level) : fmt::format("level {}", level);
+            const std::string before = k == 0 ? std::string("first") : fmt::format("after level {}", k);
             breaches.Add(PlaceOf(content, *members[k], "ChainMember"),
-                         fmt::format("the levels of {} run 1, 2, 3 without a gap, but after level {} comes {}",
-                                     content.PathOf(*chain), k, found));
+                         fmt::format("the levels of {} run 1, 2, 3 without a gap, but {} comes {}",
+                                     content.PathOf(*chain), before, found));
             break;
         }
     }

@@ -47,9 +47,12 @@ constexpr NamedVariable kNamedVariables[] = {
     {"BannerVisible", "BoolVariable", IsA<BoolVariable>},
 };
 
-/// The scenes that start-up loads beside the first.
-constexpr SceneId kLoadedScenes[] = {SceneId::Shared,    SceneId::Board, SceneId::Inventory,
-                                     SceneId::Catalogue, SceneId::Room,  SceneId::Shop};
+/// The scenes that start-up loads beside the first; the developers' builds load the debug scene as well.
+constexpr SceneId kLoadedScenes[] = {SceneId::Shared, SceneId::Board, SceneId::Inventory, SceneId::Catalogue,
+                                     SceneId::Room,   SceneId::Shop,  SceneId::Debug};
+
+/// What a scene loader loads by number when its `buildIndex` is left out.
+constexpr int kUnwrittenBuildIndex = 1;
 
 /// The inline sprites of the texts that the code writes.
 constexpr std::string_view kCodeSprites[] = {"TIMER", "GOLD", "DIAMOND", "REWARDED", "ENERGY"};
@@ -86,6 +89,17 @@ void CheckVariables(const LoadedContent& content, Breaches& breaches) {
 
 void CheckScenes(const LoadedContent& content, const std::deque<ContentNode>& documents, Breaches& breaches) {
     const auto exists = [&](std::string_view name) { return std::ranges::count(content.SceneNames(), name) > 0; };
+    // The scenes that can be loaded by number, the game's first among them.
+    size_t numbered = 0;
+    try {
+        numbered = ContentFolder::Get().Parse("scenes.yaml").children.size();
+    } catch (const std::exception&) {
+        // Already a breach of its own.
+    }
+    const auto checkNumber = [&](const ContentNode* where, int index) {
+        if (index >= 0 && static_cast<size_t>(index) < numbered) return;
+        breaches.Add(where, fmt::format("there is no scene number {} in scenes.yaml, which has {}", index, numbered));
+    };
     for (const SceneId id : kLoadedScenes) {
         const std::string_view name = Engine::EnumName(id);
         if (!exists(name)) {
@@ -103,7 +117,10 @@ void CheckScenes(const LoadedContent& content, const std::deque<ContentNode>& do
             const auto namer = namers.find(className);
             if (namer == namers.end() || (node.kind == ContentNode::Kind::Scalar && !node.key.empty())) return;
             const ContentNode* useIndex = node.Find("useBuildIndex");
-            if (useIndex && useIndex->text == "true") return;
+            if (useIndex && useIndex->text == "true") {
+                const ContentNode* index = node.Find("buildIndex");
+                return checkNumber(Either(index, &node), index ? std::stoi(index->text) : kUnwrittenBuildIndex);
+            }
             const ContentNode* field = node.Find(namer->second.first);
             const std::string& name = field ? field->text : namer->second.second;
             if (!exists(name)) breaches.Add(field ? field : &node, fmt::format("there is no scene '{}'", name));

@@ -3,9 +3,15 @@
 
 #include <fmt/format.h>
 
+#include "board/sources/AutoDrop.h"
+#include "board/sources/DeterministicBoxSource.h"
+#include "board/sources/RechargeableSource.h"
 #include "check-content/Rules.h"
 #include "economy/levels/LevelData.h"
+#include "economy/levels/LevelProgressionManager.h"
 #include "economy/orders/Order.h"
+#include "economy/orders/OrderManager.h"
+#include "events/saving/JsonSerialization.h"
 #include "items/saves/InitialSave.h"
 
 namespace ContentCheck {
@@ -13,12 +19,35 @@ namespace {
 
 using BoardManagement::ItemInstance;
 using Engine::ContentNode;
+using LevelProgression::LevelData;
 using LevelProgression::LevelDataCollection;
 using Orders::Order;
 using Orders::OrderContainer;
 
-/// What a player can have by some level. What a source hands out comes without end, and so does all that it merges
-/// into; what is only given, on the starting board or by a level-up, comes in its numbers, and merges two into one.
+/// A source that recharges, or drops by itself, hands out what it drops without end.
+bool GivesWithoutEnd(const ItemTemplate& item) {
+    return item.HasComponent<BoardManagement::RechargeableSource>() || item.HasComponent<BoardManagement::AutoDrop>();
+}
+
+/// What a box, a chest or a hamper is sure to hand out before it is used up: its first items, and a hamper's list.
+/// What it draws from its drop table cannot be counted on.
+std::vector<Ref<ItemTemplate>> SureGifts(const ItemTemplate& item) {
+    std::vector<Ref<ItemTemplate>> sure;
+    const auto add = [&sure](const std::shared_ptr<BoardManagement::ItemInstance>& each) {
+        if (each && each->Template()) sure.push_back(each->Template());
+    };
+    if (const auto source = item.GetComponent<BoardManagement::Source>()) {
+        for (const auto& each : source->startingItems) add(each);
+    }
+    if (const auto box = item.GetComponent<BoardManagement::DeterministicBoxSource>()) {
+        for (const auto& each : box->items) add(each);
+    }
+    return sure;
+}
+
+/// What a player can have by some level. What a source that recharges or drops by itself hands out comes without
+/// end, and so does all that it merges into; what is only given, on the starting board, by a level-up or surely by a
+/// box, comes in its numbers, and merges two into one.
 class Supply {
 public:
     explicit Supply(const ItemFacts& items) : m_Items(&items) {}
@@ -27,24 +56,37 @@ public:
         if (item) m_Given[item.Get()] += count;
     }
 
-    /// Works out what merging and the sources make of what was given.
+    /// Works out what merging and the sources make of what was given. Boxes that hand out boxes, round and round,
+    /// are a breach of their own; the passes stop after as many as there are templates.
     void Settle() {
-        for (bool grew = true; grew;) {
+        bool grew = true;
+        for (size_t pass = 0; grew && pass <= m_Items->templates.size(); ++pass) {
             grew = false;
+            std::map<const ItemTemplate*, int> unpacked;
             for (const auto& [chain, levels] : m_Items->members) {
                 int made = 0;
                 bool endless = false;
                 for (const Ref<ItemTemplate>& member : levels) {
                     endless = endless || m_Endless.contains(member.Get());
-                    made = made / 2 + m_Given[member.Get()];
+                    const auto unpackedHere = m_Unpacked.find(member.Get());
+                    made = made / 2 + m_Given[member.Get()] +
+                           (unpackedHere != m_Unpacked.end() ? unpackedHere->second : 0);
                     m_Made[member.Get()] = made;
                     if (endless) grew = m_Endless.insert(member.Get()).second || grew;
                     if (!endless && made == 0) continue;
                     const auto drops = m_Items->drops.find(member.Get());
                     if (drops == m_Items->drops.end()) continue;
-                    for (const Ref<ItemTemplate>& drop : drops->second)
-                        grew = m_Endless.insert(drop.Get()).second || grew;
+                    if (endless || GivesWithoutEnd(*member)) {
+                        for (const Ref<ItemTemplate>& drop : drops->second)
+                            grew = m_Endless.insert(drop.Get()).second || grew;
+                    } else {
+                        for (const Ref<ItemTemplate>& sure : SureGifts(*member)) unpacked[sure.Get()] += made;
+                    }
                 }
+            }
+            if (unpacked != m_Unpacked) {
+                m_Unpacked = std::move(unpacked);
+                grew = true;
             }
         }
     }
@@ -59,6 +101,8 @@ private:
     const ItemFacts* m_Items;
     std::map<const ItemTemplate*, int> m_Given;
     std::map<const ItemTemplate*, int> m_Made;
+    /// What the boxes that were given are sure to hand out, as of the last pass.
+    std::map<const ItemTemplate*, int> m_Unpacked;
     std::set<const ItemTemplate*> m_Endless;
 };
 
@@ -115,6 +159,11 @@ void CheckOrder(const Order& order, const ContentNode* written, const std::vecto
             continue;
         }
         const ItemTemplate& wanted = *item->itemTemplate;
+        // A card shows one picture to a line and no count, and a line of none is ready at once.
+        if (item->count != 1) {
+            breaches.Add(Either(FieldOf(line, "count"), line),
+                         fmt::format("an order's line asks for one item, found {} of {}", item->count, wanted.Name()));
+        }
         if (!asked.insert(&wanted).second) {
             breaches.Add(line, fmt::format("an order asks for different templates, found {} twice", wanted.Name()));
         }
@@ -123,8 +172,8 @@ void CheckOrder(const Order& order, const ContentNode* written, const std::vecto
                                            wanted.Name()));
         } else if (order.levelPrerequisite > static_cast<int>(supplies.size()) - 1) {
             breaches.Add(line, fmt::format("no player reaches level {}", order.levelPrerequisite));
-        } else if (!supplies[static_cast<size_t>(level)].Has(wanted, std::max(item->count, 1))) {
-            breaches.Add(line, fmt::format("{} x{} cannot be had by level {}", wanted.Name(), item->count, level));
+        } else if (!supplies[static_cast<size_t>(level)].Has(wanted, 1)) {
+            breaches.Add(line, fmt::format("{} cannot be had by level {}", wanted.Name(), level));
         }
     }
 }
@@ -142,6 +191,57 @@ void CheckLevels(const LoadedContent& content, const LevelDataCollection& table,
     }
 }
 
+/// An entry as the game reads it, whatever its spelling.
+std::string Meaning(const std::shared_ptr<Order>& order) {
+    if (!order) return {};
+    return fmt::format("{} {} {} {}", Serialization::JsonSerialization::Serialize(*order), order->checkSpares,
+                       order->loopStart, order->loopEnd);
+}
+
+std::string Meaning(const LevelData& row) {
+    return Serialization::JsonSerialization::Serialize(row);
+}
+
+/// A player counts as new only during the very first launch, and every later launch reads the other list on from
+/// where the first left off: the two lists must hold the same entries, one for one. Only the first difference is
+/// told, as every entry after an insertion differs.
+template <class Entries>
+void CheckSameEntries(const LoadedContent& content, const Engine::Object& first, const Entries& firstEntries,
+                      const Engine::Object& later, const Entries& laterEntries, std::string_view field,
+                      std::string_view each, Breaches& breaches) {
+    if (&first == &later) return;
+    const ContentNode* record = content.RecordOf(later);
+    const ContentNode* written = Either(FieldOf(record, field), record);
+    const size_t common = std::min(firstEntries.size(), laterEntries.size());
+    for (size_t k = 0; k < common; ++k) {
+        if (Meaning(firstEntries[k]) == Meaning(laterEntries[k])) continue;
+        breaches.Add(Either(EntryOf(written, k), written),
+                     fmt::format("the {0}s of {1} and {2} are the same, one for one, but {0} {3} differs", each,
+                                 content.PathOf(first), content.PathOf(later), k + 1));
+        return;
+    }
+    if (firstEntries.size() == laterEntries.size()) return;
+    breaches.Add(Either(EntryOf(written, common), written),
+                 fmt::format("the {}s of {} and {} are the same, one for one, but they hold {} and {}", each,
+                             content.PathOf(first), content.PathOf(later), firstEntries.size(), laterEntries.size()));
+}
+
+void CheckListsAgree(const LoadedContent& content, Breaches& breaches) {
+    for (const Ref<Orders::OrderManager>& queue : content.Components<Orders::OrderManager>()) {
+        const Ref<OrderContainer> first = queue->NewOrderContainer();
+        const Ref<OrderContainer> later = queue->OldOrderContainer();
+        if (!first || !later) continue;
+        CheckSameEntries(content, *first, first->orders, *later, later->orders, "orders", "order", breaches);
+    }
+    for (const Ref<LevelProgression::LevelProgressionManager>& levels :
+         content.Components<LevelProgression::LevelProgressionManager>()) {
+        const Ref<LevelDataCollection> first = levels->NewLevelDataCollection();
+        const Ref<LevelDataCollection> later = levels->OldLevelDataCollection();
+        if (!first || !later) continue;
+        CheckSameEntries(content, *first, first->levels, *later, later->levels, "levels", "level", breaches);
+    }
+}
+
 }  // namespace
 
 void CheckProgress(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
@@ -154,6 +254,7 @@ void CheckProgress(const LoadedContent& content, const ItemFacts& items, Breache
             if (list->orders[k]) CheckOrder(*list->orders[k], EntryOf(orders, k), supplies, breaches);
         }
     }
+    CheckListsAgree(content, breaches);
 }
 
 }  // namespace ContentCheck

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "check-content/Rules.h"
+#include "engine/content/ContentFolder.h"
 #include "rooms/core/RoomItemBlockHolder.h"
 #include "rooms/data/RoomData.h"
 #include "rooms/ui/RoomUpgradePanel.h"
@@ -112,6 +113,86 @@ void CheckRoom(const LoadedContent& content, const Room& room, size_t slots, Bre
     for (const auto& [block, node] : holders.repeats) CheckVariantsShown(content, *block, *node, breaches);
 }
 
+size_t BlockCount(const Room& room) {
+    size_t count = 0;
+    for (const RoomChain& chain : room.RoomChains) count += chain.roomItemBlocks.size();
+    return count;
+}
+
+/// Where a room's content repeats the choice made for `block`: its entry in the room's blueprint.
+const ContentNode* RepeatWritten(const LoadedContent& content, const Room& room, const std::string& block) {
+    const ContentNode* named = FieldOf(content.RecordOf(room), "roomBlueprint");
+    const ContentNode* document =
+        named ? Engine::ContentFolder::Get().FindDocument("blueprints", named->text) : nullptr;
+    const ContentNode* found = nullptr;
+    const auto visit = [&](const auto& self, const ContentNode& node) -> void {
+        if (found) return;
+        const ContentNode* bound = node.key == "ChoiceBasedRoomItem" ? node.Find("m_ItemToBind") : nullptr;
+        if (bound && bound->text == block) {
+            found = Either(node.Find("m_BindedItemRoomId"), &node);
+            return;
+        }
+        for (const ContentNode& child : node.children) self(self, child);
+    };
+    if (document) visit(visit, *document);
+    return Either(found, named);
+}
+
+/// Each room of the list has its picture and its own rows of the price table, after those of the room before; and a
+/// room that repeats a choice names the earlier room that holds the block, by its place in the list.
+void CheckList(const LoadedContent& content, const Data::RoomIterationVariant& list, Breaches& breaches) {
+    const ContentNode* record = content.RecordOf(list);
+    const ContentNode* rooms = Either(FieldOf(record, "rooms"), record);
+    const ContentNode* starts = Either(FieldOf(record, "roomIterationVarIndexes"), record);
+    std::map<const RoomItemBlock*, size_t> placeOf;
+    std::vector<Ref<Room>> loaded;
+    for (const auto& reference : list.rooms) {
+        loaded.push_back(Engine::Resources::Load<Room>(reference.Key()));
+        if (!loaded.back()) continue;
+        for (const RoomChain& chain : loaded.back()->RoomChains) {
+            for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
+                if (block) placeOf.emplace(block.Get(), loaded.size() - 1);
+            }
+        }
+    }
+    int nextFree = 0;
+    for (size_t k = 0; k < loaded.size(); ++k) {
+        const ContentNode* entry = Either(EntryOf(rooms, k), rooms);
+        if (k >= list.previews.size()) {
+            breaches.Add(entry, "each room has its picture in previews, for the catalogue until it is finished");
+        }
+        if (!loaded[k]) continue;
+        if (k < list.roomIterationVarIndexes.size()) {
+            const int start = list.roomIterationVarIndexes[k];
+            if (start < nextFree) {
+                breaches.Add(Either(EntryOf(starts, k), starts),
+                             fmt::format("a room's rows of the price table come after those of the room before, so "
+                                         "this one is {} or more, found {}",
+                                         nextFree, start));
+            }
+            nextFree = std::max(nextFree, start) + static_cast<int>(BlockCount(*loaded[k]));
+        }
+        if (!loaded[k]->roomBlueprint) continue;
+        for (const auto& [block, node] : HoldersIn(*loaded[k]->roomBlueprint).repeats) {
+            const int named = node->GetComponent<ChoiceBasedRoomItem>()->BoundRoomIndex();
+            const auto holder = placeOf.find(block);
+            if (holder != placeOf.end() && static_cast<int>(holder->second) == named && holder->second < k) continue;
+            const std::string path = content.PathOf(*block);
+            std::string found = fmt::format("{} is in no room of the list", path);
+            if (holder != placeOf.end() && holder->second >= k) {
+                found = fmt::format("{} is in room {}, which does not come before this one, room {}", path,
+                                    holder->second, k);
+            } else if (holder != placeOf.end()) {
+                found = fmt::format("{} is in room {}, and room {} is named", path, holder->second, named);
+            }
+            breaches.Add(RepeatWritten(content, *loaded[k], path),
+                         fmt::format("a room repeats the choice of an earlier room, named by its place in the list "
+                                     "from 0, but {}",
+                                     found));
+        }
+    }
+}
+
 /// The price table has a row for each block of each room, from the room's first row on.
 void CheckTable(const LoadedContent& content, const Data::RoomIterationVariant& list,
                 const Data::RoomDataContainer& table, Breaches& breaches) {
@@ -149,6 +230,7 @@ void CheckRooms(const LoadedContent& content, Breaches& breaches) {
     }
     for (const Ref<Room>& room : content.All<Room>()) CheckRoom(content, *room, slots, breaches);
     for (const Ref<Data::RoomIterationVariant>& list : content.All<Data::RoomIterationVariant>()) {
+        CheckList(content, *list, breaches);
         for (const Ref<Data::RoomDataContainer>& table : content.All<Data::RoomDataContainer>()) {
             CheckTable(content, *list, *table, breaches);
         }

@@ -63,6 +63,28 @@ void CheckPrices(const LoadedContent& content, Breaches& breaches) {
     }
 }
 
+/// A flash-sale item keeps the day's pick in the saves under its `BundleId`, so two that shared one would show the
+/// same.
+void CheckBundles(const LoadedContent& content, Breaches& breaches) {
+    constexpr int kUnwrittenBundle = 0;
+    std::map<int, std::string> owners;
+    for (const Ref<ShopSection>& section : content.All<ShopSection>()) {
+        const ContentNode* items = FieldOf(content.RecordOf(*section), "ShopItems");
+        for (size_t k = 0; k < section->ShopItems.size(); ++k) {
+            if (!std::dynamic_pointer_cast<RenewableShopItem>(section->ShopItems[k])) continue;
+            const ContentNode* entry = EntryOf(items, k);
+            const ContentNode* bundle = FieldOf(FieldOf(entry, "RenewableShopItem"), "BundleId");
+            const int id = bundle ? std::stoi(bundle->text) : kUnwrittenBundle;
+            const std::string owner = fmt::format("item {} of {}", k + 1, content.PathOf(*section));
+            if (const auto [other, isNew] = owners.emplace(id, owner); !isNew) {
+                breaches.Add(Either(bundle, Either(entry, content.RecordOf(*section))),
+                             fmt::format("no two flash-sale items share a BundleId, but {} is also that of {}", id,
+                                         other->second));
+            }
+        }
+    }
+}
+
 /// A section's items go onto its cards in order, and one without a card is not shown.
 void CheckCards(const LoadedContent& content, const ShopSection& section, size_t cards, std::string_view shownBy,
                 Breaches& breaches) {
@@ -143,6 +165,7 @@ void CheckCatalogue(const LoadedContent& content, const ItemFacts& items, Breach
 
 void CheckShop(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
     CheckPrices(content, breaches);
+    CheckBundles(content, breaches);
     CheckSections(content, breaches);
     CheckCatalogue(content, items, breaches);
 }

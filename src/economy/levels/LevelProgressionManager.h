@@ -36,6 +36,9 @@ public:
     int32_t GetXpReqOfLevel(int level) const;
     /// The rows of the table in use.
     const std::vector<LevelData>& Levels() const { return m_Levels; }
+    /// The table of a player's very first launch, and that of every later one.
+    Ref<LevelDataCollection> NewLevelDataCollection() const { return m_NewLevelDataCollection; }
+    Ref<LevelDataCollection> OldLevelDataCollection() const { return m_OldLevelDataCollection; }
 
     void CheckLevelUp();
     void DoLevelUp();

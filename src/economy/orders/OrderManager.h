@@ -80,6 +80,9 @@ public:
     const std::vector<std::shared_ptr<Order>>& CompletedOrders() const { return m_CompletedOrders; }
     int OrderIndex() const { return m_OrderIndex; }
     Ref<OrderContainer> UsedOrderContainer() const { return m_OrderContainer; }
+    /// The designed orders of a player's very first launch, and of every later one.
+    Ref<OrderContainer> NewOrderContainer() const { return m_NewOrderContainer; }
+    Ref<OrderContainer> OldOrderContainer() const { return m_OldOrderContainer; }
 
     /// The cards, or none as they go. They must outlive their registration.
     void SetCards(IOrderCards* cards) { m_Cards = cards; }

@@ -49,6 +49,8 @@ public:
 
     /// The block of the earlier room whose choice this one shows.
     Ref<RoomItemBlock> BoundBlock() const { return m_ItemToBind; }
+    /// The place of that room in the list of rooms, counted from 0.
+    int BoundRoomIndex() const { return m_BindedItemRoomId; }
 
 private:
     void OnValidate() override;
