@@ -17,9 +17,23 @@ public:
     const Engine::DrawList& Frame();
     void Play(double seconds);
 
+    /// A finger's tap on a node, by its path from the name of its scene, or on `slot:N`. Throws when the player could
+    /// not touch it now.
+    void Tap(std::string_view target);
+    /// A finger's drag from one node to another.
+    void Drag(std::string_view from, std::string_view to);
+    /// Plays until the player could touch the node; throws if that takes longer than `seconds`.
+    void WaitFor(std::string_view target, double seconds = kPatience);
+
+    /// The processor time of the slowest frame since the last call, in milliseconds.
+    double TakeSlowestFrame();
+
 private:
+    static constexpr double kPatience = 20;
+
     Engine::TemporaryFolder m_DataFolder;
     App::Game m_Game;
+    double m_SlowestFrame = 0;
 };
 
 }  // namespace Bench

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Measure.h"
+#include "Report.h"
+#include "Sections.h"
+#include "Stage.h"
+
+namespace Bench {
+namespace {
+
+/// The board has been read by then, and the how-to-play panel offers its button.
+constexpr double kWarmUpSeconds = 15;
+/// Long enough for a screen's arrival and every pop-in on it to end.
+constexpr double kSettleSeconds = 3;
+/// Ten seconds, in which the game clock ticks and saves ten times.
+constexpr int kIdleFrames = 600;
+constexpr double kPercentile = 0.99;
+
+/// A place that the player can stand and look at, and the taps that take them there from the one before.
+struct Screen {
+    std::string_view name;
+    std::vector<std::string_view> taps;
+};
+
+const std::vector<Screen>& Tour() {
+    static const std::vector<Screen> tour = {
+        {"Board", {}},
+        {"Board, the energy popup", {"Shared/Hud/Top/Bar/Energy"}},
+        {"Board, the level popup", {"Shared/Popup/Panel/Exit", "Shared/Hud/Top/Bar/Level"}},
+        {"Board, the settings open", {"Shared/Popup/Panel/Exit", "Shared/Hud/Top/Bar/Buttons/Settings/Gear"}},
+        {"Board, an item's page", {"Shared/Hud/Top/Bar/Buttons/Settings/Gear", "Board/Screen/Content/Info/Row/Item"}},
+        {"Inventory", {"Shared/Popup/Panel/Exit", "Shared/Hud/Bottom/Bar/Inventory"}},
+        {"Room", {"Shared/Hud/Bottom/Bar/Board", "Shared/Hud/Bottom/Bar/Room"}},
+        {"Catalogue, items", {"Shared/Hud/Bottom/Bar/Catalogue"}},
+        {"Catalogue, makers", {"Catalogue/Screen/Content/Tabs/Sources"}},
+        {"Catalogue, chests", {"Catalogue/Screen/Content/Tabs/Chests"}},
+        {"Catalogue, coins", {"Catalogue/Screen/Content/Tabs/Currencies"}},
+        {"Catalogue, rooms", {"Catalogue/Screen/Content/Tabs/Rooms"}},
+        {"Shop", {"Shared/Hud/Top/Bar/Buttons/Exit/Button", "Shared/Hud/Top/Bar/Buttons/Shop"}},
+    };
+    return tour;
+}
+
+/// What a new player does first: the how-to-play panel closed, and the merge and the tap that end the board's hints.
+void Begin(Stage& stage) {
+    stage.Play(kWarmUpSeconds);
+    stage.WaitFor("Board/HowToPlay/Card/Continue");
+    stage.Tap("Board/HowToPlay/Card/Continue");
+    stage.Play(1);
+    stage.WaitFor("slot:30");
+    stage.Drag("slot:30", "slot:31");
+    stage.Play(1);
+    stage.Tap("slot:32");
+    stage.Play(1);
+}
+
+/// The processor time of this many frames, at the given fraction of them.
+double AtPercentile(std::vector<double> times, double fraction) {
+    std::ranges::sort(times);
+    const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(times.size())))) - 1;
+    return times[std::min(rank, times.size() - 1)];
+}
+
+}  // namespace
+
+void MeasureScreens(Report& report) {
+    Stage stage;
+    Begin(stage);
+    stage.TakeSlowestFrame();
+
+    for (const Screen& screen : Tour()) {
+        for (const std::string_view target : screen.taps) {
+            stage.WaitFor(target);
+            stage.Tap(target);
+        }
+        stage.Play(kSettleSeconds);
+
+        std::vector<double> times;
+        times.reserve(kIdleFrames);
+        const int64_t allocations = Allocations([&] {
+            for (int frame = 0; frame < kIdleFrames; ++frame) {
+                const double begin = ThreadCpuMilliseconds();
+                stage.Frame();
+                times.push_back(ThreadCpuMilliseconds() - begin);
+            }
+        });
+        const std::string name(screen.name);
+        report.Under(name + ": a frame at the 99th percentile", AtPercentile(times, kPercentile), 1, "ms");
+        report.AtMost(name + ", 600 idle frames: allocations", static_cast<double>(allocations), 0);
+    }
+    report.Under("The slowest frame after start-up, on every screen and between them", stage.TakeSlowestFrame(), 16,
+                 "ms");
+}
+
+}  // namespace Bench
