@@ -12,8 +12,6 @@
 namespace Bench {
 namespace {
 
-/// The board has been read by then, and the how-to-play panel offers its button.
-constexpr double kWarmUpSeconds = 15;
 /// Long enough for a screen's arrival and every pop-in on it to end.
 constexpr double kSettleSeconds = 3;
 /// Ten seconds, in which the game clock ticks and saves ten times.
@@ -45,19 +43,6 @@ const std::vector<Screen>& Tour() {
     return tour;
 }
 
-/// What a new player does first: the how-to-play panel closed, and the merge and the tap that end the board's hints.
-void Begin(Stage& stage) {
-    stage.Play(kWarmUpSeconds);
-    stage.WaitFor("Board/HowToPlay/Card/Continue");
-    stage.Tap("Board/HowToPlay/Card/Continue");
-    stage.Play(1);
-    stage.WaitFor("slot:30");
-    stage.Drag("slot:30", "slot:31");
-    stage.Play(1);
-    stage.Tap("slot:32");
-    stage.Play(1);
-}
-
 /// The processor time of this many frames, at the given fraction of them.
 double AtPercentile(std::vector<double> times, double fraction) {
     std::ranges::sort(times);
@@ -69,7 +54,7 @@ double AtPercentile(std::vector<double> times, double fraction) {
 
 void MeasureScreens(Report& report) {
     Stage stage;
-    Begin(stage);
+    stage.PlayFirstMoves();
     stage.TakeSlowestFrame();
 
     for (const Screen& screen : Tour()) {

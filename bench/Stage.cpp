@@ -21,9 +21,12 @@ constexpr int64_t kLaunchTime = 1'768'478'400'000;
 /// As long as a player's finger rests on the glass.
 constexpr double kTapSeconds = 0.05;
 constexpr double kDragSeconds = 0.25;
+constexpr int kDrawnFrameInterval = 10;
 
-Engine::HostOptions OptionsFor(std::string_view fixture, const std::filesystem::path& dataFolder) {
+Engine::HostOptions OptionsFor(std::string_view fixture, const std::filesystem::path& dataFolder,
+                               Engine::Display* display) {
     Engine::HostOptions options = App::GameOptions();
+    options.display = display;
     if (!fixture.empty()) options.contentFolder = std::filesystem::path(FIXTURES_FOLDER) / fixture;
     options.dataFolder = dataFolder;
     options.unixMilliseconds = kLaunchTime;
@@ -36,12 +39,14 @@ Engine::Vec2 TouchPoint(std::string_view target) {
 
 }  // namespace
 
-Stage::Stage(std::string_view fixture) : m_Game(OptionsFor(fixture, m_DataFolder.Path())) {}
+Stage::Stage(std::string_view fixture, Engine::Display* display)
+    : m_Game(OptionsFor(fixture, m_DataFolder.Path(), display)), m_IsDrawing(display != nullptr) {}
 
 const Engine::DrawList& Stage::Frame() {
     const double begin = ThreadCpuMilliseconds();
     m_Game.Step(kFrameTime);
-    const Engine::DrawList& list = m_Game.BuildDrawList();
+    const bool isDrawn = m_IsDrawing && ++m_Frames % kDrawnFrameInterval == 0;
+    const Engine::DrawList& list = isDrawn ? m_Game.Draw() : m_Game.BuildDrawList();
     m_SlowestFrame = std::max(m_SlowestFrame, ThreadCpuMilliseconds() - begin);
     return list;
 }
@@ -84,6 +89,17 @@ void Stage::WaitFor(std::string_view target, double seconds) {
         }
         Frame();
     }
+}
+
+void Stage::PlayFirstMoves() {
+    WaitFor("Board/HowToPlay/Card/Continue");
+    Tap("Board/HowToPlay/Card/Continue");
+    Play(1);
+    WaitFor("slot:30");
+    Drag("slot:30", "slot:31");
+    Play(1);
+    Tap("slot:32");
+    Play(1);
 }
 
 double Stage::TakeSlowestFrame() {
