@@ -21,7 +21,7 @@ constexpr int64_t kLaunchTime = 1'768'478'400'000;
 /// As long as a player's finger rests on the glass.
 constexpr double kTapSeconds = 0.05;
 constexpr double kDragSeconds = 0.25;
-constexpr int kDrawnFrameInterval = 10;
+constexpr int kDrawnFrameInterval = 60;
 
 Engine::HostOptions OptionsFor(std::string_view fixture, const std::filesystem::path& dataFolder,
                                Engine::Display* display) {
