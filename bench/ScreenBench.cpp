@@ -1,5 +1,4 @@
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@ namespace {
 constexpr double kSettleSeconds = 3;
 /// Ten seconds, in which the game clock ticks and saves ten times.
 constexpr int kIdleFrames = 600;
+constexpr double kIdleSeconds = 10;
 constexpr double kPercentile = 0.99;
 
 /// A place that the player can stand and look at, and the taps that take them there from the one before.
@@ -43,13 +43,6 @@ const std::vector<Screen>& Tour() {
     return tour;
 }
 
-/// The processor time of this many frames, at the given fraction of them.
-double AtPercentile(std::vector<double> times, double fraction) {
-    std::ranges::sort(times);
-    const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(times.size())))) - 1;
-    return times[std::min(rank, times.size() - 1)];
-}
-
 }  // namespace
 
 void MeasureScreens(Report& report) {
@@ -64,17 +57,11 @@ void MeasureScreens(Report& report) {
         }
         stage.Play(kSettleSeconds);
 
-        std::vector<double> times;
-        times.reserve(kIdleFrames);
-        const int64_t allocations = Allocations([&] {
-            for (int frame = 0; frame < kIdleFrames; ++frame) {
-                const double begin = ThreadCpuMilliseconds();
-                stage.Frame();
-                times.push_back(ThreadCpuMilliseconds() - begin);
-            }
-        });
+        const auto frame = [&stage] { stage.Frame(); };
+        const double slow = CpuMillisecondsAtPercentile(frame, kIdleFrames, kPercentile);
+        const int64_t allocations = Allocations([&stage] { stage.Play(kIdleSeconds); });
         const std::string name(screen.name);
-        report.Under(name + ": a frame at the 99th percentile", AtPercentile(times, kPercentile), 1, "ms");
+        report.Under(name + ": a frame at the 99th percentile", slow, 1, "ms");
         report.AtMost(name + ", 600 idle frames: allocations", static_cast<double>(allocations), 0);
     }
     report.Under("The slowest frame after start-up, on every screen and between them", stage.TakeSlowestFrame(), 16,

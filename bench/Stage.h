@@ -11,8 +11,8 @@ namespace Bench {
 class Stage {
 public:
     /// Plays the content of this folder in tests/fixtures, or without one the game's own. With a display, which must
-    /// outlive the stage, one frame in each second is drawn on it: enough for every texture that shows for a while to be
-    /// uploaded, at a pace at which a software driver can play the whole game.
+    /// outlive the stage, one frame in each second is drawn on it: enough for every texture that shows for a while to
+    /// be uploaded, at a pace at which a software driver can play the whole game.
     explicit Stage(std::string_view fixture = {}, Engine::Display* display = nullptr);
 
     /// All that a frame costs before the graphics device takes over, and with a display now and then its drawing too.
