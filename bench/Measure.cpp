@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,15 @@ double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls,
     std::ranges::sort(times);
     const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(times.size())))) - 1;
     return times[std::min(rank, times.size() - 1)];
+}
+
+double ResidentMegabytes() {
+    constexpr double kBytesPerMegabyte = 1 << 20;
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) throw std::runtime_error("the process's memory cannot be read");
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
 }
 
 int64_t Allocations(const std::function<void()>& work) {

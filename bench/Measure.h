@@ -15,6 +15,9 @@ double ThreadCpuMilliseconds();
 /// The processor time of each of `calls` calls of `work`, in milliseconds, below which this fraction of them lie.
 double CpuMillisecondsAtPercentile(const std::function<void()>& work, int calls, double fraction);
 
+/// The memory of this process that is in RAM now, in megabytes.
+double ResidentMegabytes();
+
 /// How often `work` calls `operator new` on this thread.
 int64_t Allocations(const std::function<void()>& work);
 

@@ -12,5 +12,6 @@ void MeasureEvents(Report& report);
 void MeasureShell(Report& report);
 void MeasureBoard(Report& report);
 void MeasureRooms(Report& report);
+void MeasureScreens(Report& report);
 
 }  // namespace Bench

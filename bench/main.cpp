@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     report.Section("Shell", Bench::MeasureShell);
     report.Section("Board", Bench::MeasureBoard);
     report.Section("Rooms", Bench::MeasureRooms);
+    report.Section("Screens", Bench::MeasureScreens);
     report.PrintScore();
 }

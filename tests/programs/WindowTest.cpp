@@ -1,3 +1,7 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/graphics/Letterbox.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDesktop.h"
@@ -65,6 +69,17 @@ protected:
         return Eventually([&] { return !HasColor(path, color, from); });
     }
 
+    /// The processor time that `cpuSeconds` counts over two seconds of real time, as a share of them.
+    static double ShareOfRealTime(const std::function<double()>& cpuSeconds) {
+        using Seconds = std::chrono::duration<double>;
+        constexpr Seconds kStretch(2);
+        const double before = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(kStretch);
+        const double used = cpuSeconds() - before;
+        return used / Seconds(std::chrono::steady_clock::now() - start).count();
+    }
+
     VirtualDesktop m_Desktop{ToInt(kDesktop.x), ToInt(kDesktop.y)};
     std::optional<Process> m_Game;
 };
@@ -90,6 +105,22 @@ TEST_F(WindowTest, TakesAClickADragTypedTextAndTheWheel) {
     ASSERT_TRUE(Lacks(coin, kYellow));
 
     EXPECT_EQ(m_Game->Terminate(), 0) << m_Game->Output();
+}
+
+TEST_F(WindowTest, SleepsAtItsFrameCapAndDrawsNothingWhileHidden) {
+    // A main loop that spun would take all of a core; one that sleeps between frames takes a small part of it.
+    constexpr double kMostOfTheMainThread = 0.5;
+    // Drawing at the cap keeps the software driver's threads busy. Hidden, only the game's timers tick.
+    constexpr double kMostWhileHidden = 0.1;
+    constexpr auto kSettle = std::chrono::milliseconds(500);
+
+    EXPECT_LT(ShareOfRealTime([this] { return m_Game->MainThreadCpuSeconds(); }), kMostOfTheMainThread);
+    m_Desktop.Do("search --name Demitasse windowunmap --sync");
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_LT(ShareOfRealTime([this] { return m_Game->CpuSeconds(); }), kMostWhileHidden);
+
+    m_Desktop.Do("search --name Demitasse windowmap --sync");
+    EXPECT_TRUE(Shows("Page/Controls/Echo", kCream));
 }
 
 TEST_F(WindowTest, LosingTheWindowEndsAPress) {

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -32,6 +36,23 @@ constexpr int kSignalled = 128;
         execvp(arguments.front(), arguments.data());
     }
     _exit(kCannotRun);
+}
+
+/// The user and system time of a process or thread, from its line in /proc.
+double CpuSecondsIn(const std::filesystem::path& stat) {
+    // The fields after the program's name, which is in brackets and may hold blanks.
+    constexpr int kUserTimeField = 11;
+    std::string line;
+    std::getline(std::ifstream(stat), line);
+    const size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) throw std::runtime_error(stat.string() + " cannot be read");
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 0; field < kUserTimeField; ++field) fields >> skipped;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
@@ -82,6 +103,15 @@ std::string Process::Output() const {
 
 std::string Program(const std::string& name) {
     return BuildFolder() / "bin" / name;
+}
+
+double Process::CpuSeconds() const {
+    return CpuSecondsIn(std::filesystem::path("/proc") / std::to_string(m_Id) / "stat");
+}
+
+double Process::MainThreadCpuSeconds() const {
+    const std::string id = std::to_string(m_Id);
+    return CpuSecondsIn(std::filesystem::path("/proc") / id / "task" / id / "stat");
 }
 
 }  // namespace Testing

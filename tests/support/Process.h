@@ -35,6 +35,10 @@ public:
     std::string Output() const;
     std::filesystem::path WorkingDirectory() const { return m_Folder.Path(); }
 
+    /// The processor time that all its threads have used so far, in seconds; and that of its main thread alone.
+    double CpuSeconds() const;
+    double MainThreadCpuSeconds() const;
+
 private:
     TemporaryFolder m_Folder;
     pid_t m_Id = -1;

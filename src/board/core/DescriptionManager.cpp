@@ -54,6 +54,8 @@ void DescriptionManager::OnValidate() {
 void DescriptionManager::OnCreate() {
     m_SlotActions.reserve(kActionCapacity);
     GEM::AddListener(Bind<&DescriptionManager::OnSelectSlot>(this), Priority::Normal, Channel::kBoard);
+    // Once, as the panel is refreshed every second while a countdown shows.
+    m_InfoButton->OnClick().AddListener(Bind<&DescriptionManager::ShowInfo>(this));
     m_CanvasGroup->SetAlpha(0);
     m_CanvasGroup->SetBlocksRaycasts(false);
 }
@@ -103,13 +105,9 @@ void DescriptionManager::UpdateContent() {
     tint.a = icon ? 1.0F : 0.0F;
     m_IconImage->SetColor(tint);
 
-    m_InfoButton->OnClick().RemoveAllListeners();
     const auto item = m_Slot->GetItem();
     const bool hasInfo = item && !item->IsHidden();
-    if (hasInfo) {
-        m_InfoButton->OnClick().AddListener(
-            {this, [this, page = AssetManagement::Original(item->Template())] { ShowInfo(page); }});
-    }
+    m_InfoPage = hasInfo ? AssetManagement::Original(item->Template()) : nullptr;
     m_InfoIconImage->Node().SetActive(hasInfo);
 
     m_SlotActions.clear();
@@ -165,8 +163,8 @@ void DescriptionManager::RebuildLayout() {
     for (const Ref<SlotActionButton> button : m_SlotActionButtons) Layout::RebuildNow(button->Node());
 }
 
-void DescriptionManager::ShowInfo(Ref<ItemTemplate> itemTemplate) const {
-    Catalogue::ShowInfoEvent::Get(itemTemplate).SendGlobal();
+void DescriptionManager::ShowInfo() const {
+    if (m_InfoPage) Catalogue::ShowInfoEvent::Get(m_InfoPage).SendGlobal();
 }
 
 }  // namespace BoardManagement::inline Core

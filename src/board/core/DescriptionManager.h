@@ -45,7 +45,7 @@ private:
 
     void OnSelectSlot(SelectSlotEvent& evt);
     void Refresh();
-    void ShowInfo(Ref<ItemTemplate> itemTemplate) const;
+    void ShowInfo() const;
     void SortActions();
 
     Ref<CanvasGroup> m_CanvasGroup;
@@ -58,6 +58,8 @@ private:
     std::vector<Ref<SlotActionButton>> m_SlotActionButtons;
 
     Ref<BoardSlot> m_Slot;
+    /// What the info button opens: the page of the selected item, or nothing.
+    Ref<ItemTemplate> m_InfoPage;
     std::vector<SlotAction> m_SlotActions;
     Conditional m_ContinuousUpdateConditional;
     bool m_IsFadingOut = false;

@@ -148,4 +148,8 @@ void Display::Prepare(const Shader& shader) {
     m_Device->renderer.Prepare(shader);
 }
 
+int64_t Display::TextureBytes() const {
+    return m_Device->renderer.TextureBytes();
+}
+
 }  // namespace Engine

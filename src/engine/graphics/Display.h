@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +55,10 @@ public:
 
     /// Compiles a shader ahead of its first use. Throws `ContentError` when it is faulty.
     void Prepare(const Shader& shader);
+
+    /// What the textures drawn so far take on the graphics device, in bytes. Those of destroyed assets are freed at the
+    /// next frame that is shown.
+    int64_t TextureBytes() const;
 
 private:
     struct Device;

@@ -120,8 +120,10 @@ const DrawList& Host::BuildDrawList() {
     return m_DrawList;
 }
 
-void Host::Draw() {
-    if (Display* display = Display::Attached()) display->Present(BuildDrawList(), Screen::Size(), ScreenBackground());
+const DrawList& Host::Draw() {
+    const DrawList& list = BuildDrawList();
+    if (Display* display = Display::Attached()) display->Present(list, Screen::Size(), ScreenBackground());
+    return list;
 }
 
 Bitmap Host::Screenshot() {

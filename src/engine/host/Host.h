@@ -51,8 +51,8 @@ public:
     /// What the screen shows now: the main camera's view, then the interface. It works with drawing off too, and is
     /// good until the next step. The sprite renderers learn from it whether they are visible.
     const DrawList& BuildDrawList();
-    /// Shows the frame on the display, if there is one.
-    void Draw();
+    /// Shows the frame on the display, if there is one, and gives what it showed.
+    const DrawList& Draw();
     /// The virtual screen at its full size. Throws `std::logic_error` with drawing off.
     Bitmap Screenshot();
 

@@ -1,7 +1,10 @@
 #include "items/instance/ItemInstance.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Graveyard.h"
@@ -10,13 +13,45 @@
 #include "items/instance/IItemSlot.h"
 
 namespace BoardManagement::inline Core {
+namespace {
+
+/// The components as they were when a visit began, which those visited may add to or take from. An item has so few
+/// that they fit on the stack, so that an idle frame which asks an item about itself allocates nothing.
+class ComponentSnapshot {
+public:
+    using Element = ComponentCollection::Element;
+
+    explicit ComponentSnapshot(const ComponentCollection& components) : m_Count(components.Count()) {
+        if (m_Count > m_Inline.size()) {
+            m_Spilled.assign(components.begin(), components.end());
+        } else {
+            std::ranges::copy(components, m_Inline.begin());
+        }
+    }
+
+    std::span<const Element> Elements() const {
+        return m_Spilled.empty() ? std::span<const Element>(m_Inline).first(m_Count)
+                                 : std::span<const Element>(m_Spilled);
+    }
+
+private:
+    /// More than any item of the content has.
+    static constexpr size_t kInlineCount = 16;
+
+    std::array<Element, kInlineCount> m_Inline;
+    std::vector<Element> m_Spilled;
+    size_t m_Count;
+};
+
+}  // namespace
 
 /// Goes by the list as it is now, and passes over whatever an earlier visit has detached.
 template <class Visit>
 void ItemInstance::ForEachAttached(Visit visit) {
     if (m_State == State::Created) return;
     const auto keepAlive = shared_from_this();
-    for (const auto& component : ComponentCollection(m_Components)) {
+    const ComponentSnapshot snapshot(m_Components);
+    for (const auto& component : snapshot.Elements()) {
         if (component->IsAttached()) visit(*component);
     }
 }
@@ -135,7 +170,8 @@ void ItemInstance::Remove(ItemComponent& component) {
 }
 
 void ItemInstance::AttachComponents() {
-    for (const auto& component : ComponentCollection(m_Components)) {
+    const ComponentSnapshot snapshot(m_Components);
+    for (const auto& component : snapshot.Elements()) {
         if (!IsLive()) return;
         if (component->IsAttached() || !m_Components.Contains(*component)) continue;
         Attach(*component, m_PrivateTemplate->Components().FindClass(typeid(*component)).get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -24,6 +25,7 @@ public:
     void Draw(const DrawList& list, Vec2 screenSize, const Color& background, const Rect& area);
     Bitmap Capture(const DrawList& list, int width, int height, const Color& background);
     void Prepare(const Shader& shader) { ProgramFor(&shader, 0); }
+    int64_t TextureBytes() const { return m_Textures.Bytes(); }
 
 private:
     /// One shader's programs by their number of textures, each compiled when it is first needed.

@@ -12,6 +12,9 @@ struct Layout {
     bool hasMipmaps;
 };
 
+/// A driver keeps three channels in four, for the alignment.
+constexpr int kStoredRgbSize = 4;
+
 Layout LayoutOf(Bitmap::Format format) {
     // Distance fields shrink well as they are, and a glyph atlas changes too often to rebuild its mipmaps.
     if (format == Bitmap::Format::Alpha) return {GL_R8, GL_RED, false};
@@ -53,6 +56,19 @@ void Upload(Bitmap rows, int firstRow) {
 }
 
 }  // namespace
+
+int64_t TextureCache::Bytes() const {
+    int64_t bytes = 0;
+    for (const auto& [texture, copy] : m_Copies) {
+        const int pixelSize = copy.format == Bitmap::Format::Rgb ? kStoredRgbSize : static_cast<int>(copy.format);
+        const int levels = LayoutOf(copy.format).hasMipmaps ? kSmallestMipmap + 1 : 1;
+        auto size = glm::ivec2(copy.size);
+        for (int level = 0; level < levels && size.x > 0 && size.y > 0; ++level, size /= 2) {
+            bytes += int64_t{size.x} * size.y * pixelSize;
+        }
+    }
+    return bytes;
+}
 
 void TextureCache::Bind(const Texture& texture, int unit) {
     Copy& copy = m_Copies[&texture];

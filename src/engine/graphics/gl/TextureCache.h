@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/AssetMap.h"
 #include "engine/graphics/gl/GlObject.h"
@@ -12,6 +14,8 @@ public:
     /// Uploads whatever is new or has changed.
     void Bind(const Texture& texture, int unit);
     void FreeUnused() { ForgetDestroyedAssets(m_Copies); }
+    /// What the copies take on the device, mipmaps included.
+    int64_t Bytes() const;
 
 private:
     struct Copy {
