@@ -1,0 +1,73 @@
+#include "playtest/bot/Pace.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace Playtest::Bot {
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+/// The designed pace.
+constexpr double kFirstMergeSeconds = 15;
+constexpr double kFirstOrderSeconds = 120;
+/// "About twenty minutes": the first room is done within the first sitting and this much play.
+constexpr double kFirstRoomSeconds = 25 * kSecondsPerMinute;
+/// "About two weeks" for every room.
+constexpr int kEarliestLastRoomDay = 11;
+constexpr int kLatestLastRoomDay = 16;
+
+}  // namespace
+
+void Pace::Reach(std::string what, int day, int visit, double playSeconds) {
+    if (Has(what)) return;
+    m_Marks.push_back({std::move(what), day, visit, playSeconds});
+}
+
+bool Pace::Has(const std::string& what) const {
+    return Find(what) != nullptr;
+}
+
+const Pace::Mark* Pace::Find(const std::string& what) const {
+    const auto mark = std::ranges::find(m_Marks, what, &Mark::what);
+    return mark == m_Marks.end() ? nullptr : &*mark;
+}
+
+std::string Pace::Table() const {
+    std::string table = fmt::format("{:<16} {:>4} {:>6} {:>9}\n", "reached", "day", "visit", "play min");
+    for (const Mark& mark : m_Marks) {
+        table += fmt::format("{:<16} {:>4} {:>6} {:>9.1f}\n", mark.what, mark.day, mark.visit,
+                             mark.playSeconds / kSecondsPerMinute);
+    }
+    return table;
+}
+
+std::vector<std::string> Pace::Misses(int rooms) const {
+    std::vector<std::string> misses;
+    const auto late = [&](const std::string& what, double seconds) {
+        const Mark* mark = Find(what);
+        if (!mark) return misses.push_back(fmt::format("no {}", what));
+        if (mark->playSeconds > seconds) {
+            misses.push_back(fmt::format("{} after {:.0f} s of play, not within {:.0f} s", what, mark->playSeconds,
+                                         seconds));
+        }
+    };
+    late("first merge", kFirstMergeSeconds);
+    late("first order", kFirstOrderSeconds);
+    late("room 1", kFirstRoomSeconds);
+    if (const Mark* first = Find("room 1"); first && first->visit > 1) {
+        misses.push_back(fmt::format("room 1 in sitting {}, not in the first", first->visit));
+    }
+    const std::string last = fmt::format("room {}", rooms);
+    if (const Mark* mark = Find(last)) {
+        if (mark->day < kEarliestLastRoomDay || mark->day > kLatestLastRoomDay) {
+            misses.push_back(fmt::format("{} on day {}, not on day {} to {}", last, mark->day, kEarliestLastRoomDay,
+                                         kLatestLastRoomDay));
+        }
+    } else {
+        misses.push_back(fmt::format("no {}", last));
+    }
+    return misses;
+}
+
+}  // namespace Playtest::Bot
