@@ -1,6 +1,7 @@
 #include "playtest/bot/BoardPlanner.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <iterator>
 
@@ -47,56 +48,51 @@ int Worth(const Piece& piece, const std::vector<Wish>& wishes) {
 
 }  // namespace
 
-std::optional<Move> BoardPlanner::Next(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means) {
+std::vector<Move> BoardPlanner::Moves(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means) {
+    std::vector<Move> moves;
     for (const Piece& piece : board) {
-        if (piece.role == Role::Collectable && piece.CanMove()) return Move{Move::Kind::Tap, piece.slot};
+        if (piece.role == Role::Collectable && piece.CanMove()) moves.push_back({Move::Kind::Tap, piece.slot});
     }
-    if (auto merge = Merge(board, wishes, true)) return merge;
+    Merge(board, wishes, true, moves);
     for (const Piece& piece : board) {
-        if (piece.role == Role::ClosedChest && piece.CanMove()) return Move{Move::Kind::Open, piece.slot};
+        if (piece.role == Role::ClosedChest && piece.CanMove()) moves.push_back({Move::Kind::Open, piece.slot});
     }
-    if (auto boost = Boost(board, wishes)) return boost;
-    if (auto merge = Merge(board, wishes, false)) return merge;
-    if (auto produce = Produce(board, wishes, means)) return produce;
-    if (means.freeSlots == 0) return MakeRoom(board, wishes);
-    return std::nullopt;
+    Boost(board, wishes, moves);
+    Merge(board, wishes, false, moves);
+    Produce(board, wishes, means, moves);
+    if (means.freeSlots == 0) MakeRoom(board, wishes, moves);
+    return moves;
 }
 
-std::optional<Move> BoardPlanner::Merge(const std::vector<Piece>& board, const std::vector<Wish>& wishes,
-                                        bool wishedOnly) {
+void BoardPlanner::Merge(const std::vector<Piece>& board, const std::vector<Wish>& wishes, bool wishedOnly,
+                         std::vector<Move>& moves) {
     std::map<int, std::vector<const Piece*>> kinds;
     for (const Piece& piece : board) {
         if (Merges(piece) && piece.CanTakeMerge()) kinds[piece.templateId].push_back(&piece);
     }
 
-    std::optional<Move> best;
-    std::pair<bool, int> bestRank;
+    // Onto a lock first, since it frees a cell, then the cheapest merge.
+    std::vector<std::pair<std::pair<bool, int>, Move>> ranked;
     for (const auto& [templateId, pieces] : kinds) {
         const Piece& sample = *pieces.front();
-        if (wishedOnly && !IsWishedChain(wishes, sample.chain, sample.level)) continue;
+        if (IsWishedChain(wishes, sample.chain, sample.level) != wishedOnly) continue;
         std::vector<const Piece*> movable;
         std::ranges::copy_if(pieces, std::back_inserter(movable), &Piece::CanMove);
         const auto lockedOne = std::ranges::find_if(pieces, &Piece::locked);
         const int spare = static_cast<int>(movable.size()) - Reserved(wishes, templateId);
         const bool ontoLocked = lockedOne != pieces.end() && spare >= 1;
         if (!ontoLocked && spare < 2) continue;
-
-        const Piece& mover = *movable[0];
         const Piece* target = ontoLocked ? *lockedOne : movable[1];
-        // Onto a lock first, since it frees a cell, then the cheapest merge.
-        const std::pair rank(!ontoLocked, sample.level);
-        if (!best || rank < bestRank) {
-            best = Move{Move::Kind::Merge, mover.slot, target->slot};
-            bestRank = rank;
-        }
+        ranked.push_back({{!ontoLocked, sample.level}, Move{Move::Kind::Merge, movable[0]->slot, target->slot}});
     }
-    return best;
+    std::ranges::stable_sort(ranked, {}, &decltype(ranked)::value_type::first);
+    for (const auto& [rank, move] : ranked) moves.push_back(move);
 }
 
-std::optional<Move> BoardPlanner::Boost(const std::vector<Piece>& board, const std::vector<Wish>& wishes) {
+void BoardPlanner::Boost(const std::vector<Piece>& board, const std::vector<Wish>& wishes, std::vector<Move>& moves) {
     for (const Piece& piece : board) {
         if (!piece.CanMove()) continue;
-        if (piece.role == Role::TapBooster) return Move{Move::Kind::Tap, piece.slot};
+        if (piece.role == Role::TapBooster) moves.push_back({Move::Kind::Tap, piece.slot});
 
         const Piece* best = nullptr;
         for (const Piece& other : board) {
@@ -110,38 +106,42 @@ std::optional<Move> BoardPlanner::Boost(const std::vector<Piece>& board, const s
                 best = &other;
             }
         }
-        if (best) return Move{Move::Kind::Merge, piece.slot, best->slot};
+        if (best) moves.push_back({Move::Kind::Merge, piece.slot, best->slot});
     }
-    return std::nullopt;
 }
 
-std::optional<Move> BoardPlanner::Produce(const std::vector<Piece>& board, const std::vector<Wish>& wishes,
-                                          Means means) {
-    if (means.freeSlots == 0) return std::nullopt;
+void BoardPlanner::Produce(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means,
+                           std::vector<Move>& moves) {
+    if (means.freeSlots == 0) return;
     for (const Piece& piece : board) {
-        if (piece.role == Role::FreeSource && piece.active && piece.CanMove()) return Move{Move::Kind::Tap, piece.slot};
+        if (piece.role == Role::FreeSource && piece.active && piece.CanMove()) {
+            moves.push_back({Move::Kind::Tap, piece.slot});
+        }
     }
-    if (means.energy <= 0) return std::nullopt;
+    if (means.energy <= 0) return;
 
-    const Piece* best = nullptr;
+    std::vector<const Piece*> sources;
     for (const Piece& piece : board) {
-        if (piece.role != Role::EnergySource || !piece.active || piece.locked || piece.hidden) continue;
-        const auto rank = [&](const Piece& source) { return std::pair(Demand(source, wishes), source.level); };
-        if (!best || rank(piece) > rank(*best)) best = &piece;
+        if (piece.role == Role::EnergySource && piece.active && !piece.locked && !piece.hidden) {
+            sources.push_back(&piece);
+        }
     }
-    if (!best) return std::nullopt;
-    return Move{Move::Kind::Tap, best->slot};
+    // The source whose produce the orders ask for most, and of those the best.
+    std::ranges::stable_sort(sources, std::greater{}, [&](const Piece* source) {
+        return std::pair(Demand(*source, wishes), source->level);
+    });
+    for (const Piece* source : sources) moves.push_back({Move::Kind::Tap, source->slot});
 }
 
-std::optional<Move> BoardPlanner::MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes) {
-    const Piece* cheapest = nullptr;
+void BoardPlanner::MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes,
+                            std::vector<Move>& moves) {
+    std::vector<const Piece*> sellable;
     for (const Piece& piece : board) {
         if (piece.role != Role::Plain || piece.part || !piece.CanMove()) continue;
-        if (Reserved(wishes, piece.templateId) > 0) continue;
-        if (!cheapest || Worth(piece, wishes) < Worth(*cheapest, wishes)) cheapest = &piece;
+        if (Reserved(wishes, piece.templateId) == 0) sellable.push_back(&piece);
     }
-    if (!cheapest) return std::nullopt;
-    return Move{Move::Kind::Sell, cheapest->slot};
+    std::ranges::stable_sort(sellable, {}, [&](const Piece* piece) { return Worth(*piece, wishes); });
+    for (const Piece* piece : sellable) moves.push_back({Move::Kind::Sell, piece->slot});
 }
 
 }  // namespace Playtest::Bot

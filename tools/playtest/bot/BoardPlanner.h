@@ -81,14 +81,17 @@ struct Move {
 /// when the board is full.
 class BoardPlanner {
 public:
-    /// Nothing when no move helps.
-    static std::optional<Move> Next(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means);
+    /// Every move that helps, the best first; none when nothing does. A move that the board refuses is left for the
+    /// next.
+    static std::vector<Move> Moves(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means);
 
 private:
-    static std::optional<Move> Merge(const std::vector<Piece>& board, const std::vector<Wish>& wishes, bool wishedOnly);
-    static std::optional<Move> Boost(const std::vector<Piece>& board, const std::vector<Wish>& wishes);
-    static std::optional<Move> Produce(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means);
-    static std::optional<Move> MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes);
+    static void Merge(const std::vector<Piece>& board, const std::vector<Wish>& wishes, bool wishedOnly,
+                      std::vector<Move>& moves);
+    static void Boost(const std::vector<Piece>& board, const std::vector<Wish>& wishes, std::vector<Move>& moves);
+    static void Produce(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means,
+                        std::vector<Move>& moves);
+    static void MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes, std::vector<Move>& moves);
 };
 
 }  // namespace Playtest::Bot

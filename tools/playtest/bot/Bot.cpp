@@ -19,7 +19,9 @@
 #include "engine/device/DeviceClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "items/database/RuntimeDatabase.h"
 #include "playtest/Target.h"
 #include "playtest/bot/Sight.h"
@@ -48,6 +50,8 @@ constexpr int kPatienceSeconds = 20;
 constexpr int kStuckVisits = 9;
 /// More than this many hints in one sitting means that one of them never ends.
 constexpr int kMostHints = 60;
+/// A move that changes nothing this often is not tried again in the sitting.
+constexpr std::ptrdiff_t kMostRefusals = 2;
 
 /// How long the game takes to answer each kind of gesture before the screen is worth reading again.
 constexpr double kIdleStep = 1;
@@ -65,8 +69,11 @@ constexpr float kTapSpread = 60;
 /// Keeps the speed of a run that took no measurable time finite.
 constexpr double kShortestRun = 1e-3;
 
+constexpr double kPickerPatience = 8;
+
 constexpr int kRoomChains = 4;
 constexpr int kPickerSlots = 3;
+constexpr size_t kLooksConsidered = 2;
 
 const std::string kHowToPlay = "Board/HowToPlay/Card";
 const std::string kRoomScreen = "Room/Screen";
@@ -151,6 +158,8 @@ void Bot::Sit(double mostSeconds) {
     m_RoomShort = false;
     m_RoomPrice = 0;
     m_HintsFollowed = 0;
+    m_Refused.clear();
+    m_FutileHints.clear();
     int idle = 0;
     while (!m_Finished && SittingSeconds() < mostSeconds && idle < kPatienceSeconds) {
         if (Act()) {
@@ -161,12 +170,13 @@ void Bot::Sit(double mostSeconds) {
                 for (const Piece& p : Sight::Board()) b += fmt::format(" {}:{}{}{}{}{}{}", p.slot, p.templateId, p.locked ? "L" : "", p.hidden ? "H" : "", p.atTop ? "T" : "", "", p.role != Piece::Role::Plain ? fmt::format("r{}{}", static_cast<int>(p.role), p.active ? "a" : "") : "");
                 std::string w;
                 for (const Wish& x : Sight::Wishes()) w += fmt::format(" {}x{}", x.templateId, x.count);
-                fmt::print(stderr, "IDLE board:{}\n wishes:{}\n", b, w);
+                fmt::print(stderr, "IDLE e={} free={} moves={} refused={} board:{}\n wishes:{}\n", Sight::Balance("Energy"), Sight::FreeSlots(), BoardPlanner::Moves(Sight::Board(), Sight::Wishes(), {Sight::Balance("Energy"), Sight::FreeSlots()}).size(), m_Refused.size(), b, w);
             }
             Wait(kIdleStep);
             ++idle;
         }
         CheckLog();
+        if (std::getenv("BOTTRACE")) { static int last = -1; const int d = Sight::Balance("Diamond"); if (d != last) fmt::print(stderr, "DIAMOND {} -> {}\n", last, d); last = d; }
         for (const int level = Sight::Balance("Level"); m_LastLevel < level;) {
             m_Pace.Reach(fmt::format("level {}", ++m_LastLevel), Day(), m_Visit, PlaySeconds());
         }
@@ -195,6 +205,7 @@ bool Bot::Act() {
         if (!Touch(kHowToPlay + "/Continue")) Wait(kPauseSeconds);
         return true;
     }
+    if (!m_BoardShown && Sight::IsShown(kBoardScreen)) m_BoardShown = PlaySeconds();
     if (FollowHint()) return true;
     if (Sight::IsShown(kRoomScreen)) return ActInRoom();
     if (Sight::IsShown(kBoardScreen)) return ActOnBoard();
@@ -212,6 +223,7 @@ bool Bot::HandlePopup() {
         return true;
     }
     const std::string name = content->Name();
+    if (std::getenv("BOTTRACE")) fmt::print(stderr, "popup {}\n", name);
     if (name == "Energy") {
         m_AskedForEnergy = true;
         if (const Engine::Ref<SceneNode> free = content->Find("Offers/Free/Button"); free && Touch(*free)) {
@@ -239,13 +251,16 @@ bool Bot::HandlePopup() {
 }
 
 bool Bot::FollowHint() {
-    if (m_HintsFollowed >= kMostHints || !Sight::Hand()) return false;
+    const auto hand = Sight::Hand();
+    if (m_HintsFollowed >= kMostHints || !hand) return false;
+    const auto isFutile = [&](Vec2 point) { return glm::distance(point, *hand) < kTapSpread; };
+    if (std::ranges::any_of(m_FutileHints, isFutile)) return false;
     ++m_HintsFollowed;
 
     // The hand taps in place, or travels from where a drag begins to where it ends and starts again.
     std::vector<Vec2> seen;
     for (int frame = 0; frame < Session::FramesIn(kHintWatchSeconds); ++frame) {
-        if (const auto hand = Sight::Hand()) seen.push_back(*hand);
+        if (const auto now = Sight::Hand()) seen.push_back(*now);
         m_Session.Step();
     }
     if (seen.empty()) return true;
@@ -254,7 +269,14 @@ bool Bot::FollowHint() {
     };
     const Vec2 one = farthestFrom(seen.front());
     const Vec2 other = farthestFrom(one);
+    if (std::getenv("BOTTRACE")) { const auto hit = Engine::GraphicRaycaster::TopmostAt(one); fmt::print(stderr, "hint {} {},{} {},{} {} text={}\n", m_HintsFollowed, one.x, one.y, other.x, other.y, hit ? hit->Node().Path() : "none", Sight::Find("Shared/Tutorial/AboveButtons/Bubble/Text") ? Sight::Find("Shared/Tutorial/AboveButtons/Bubble/Text")->GetComponent<Engine::Text>()->GetText() : ""); }
     if (glm::distance(one, other) < kTapSpread) {
+        // A hand that stays after what it pointed at has gone points at nothing that takes a tap.
+        const Engine::Ref<Engine::Graphic> hit = Engine::GraphicRaycaster::TopmostAt(seen.back());
+        if (!hit || !Engine::FindHandler<Engine::IPointerClickHandler>(hit->Node())) {
+            m_FutileHints.push_back(seen.back());
+            return false;
+        }
         TapAt(seen.back());
         Wait(kSettleSeconds);
         return true;
@@ -276,7 +298,6 @@ bool Bot::FollowHint() {
 }
 
 bool Bot::ActOnBoard() {
-    if (!m_BoardShown) m_BoardShown = PlaySeconds();
     if (Deliver()) { if (std::getenv("BOTTRACE")) fmt::print(stderr, "deliver\n"); return true; }
     if (ClaimReward()) { if (std::getenv("BOTTRACE")) fmt::print(stderr, "claim\n"); return true; }
 
@@ -284,7 +305,14 @@ bool Bot::ActOnBoard() {
     // Tapping a source with no energy left is how a player comes to the energy offers, once a sitting.
     const Means means{.energy = energy > 0 || !m_AskedForEnergy ? std::max(energy, 1) : 0,
                       .freeSlots = Sight::FreeSlots()};
-    if (const auto move = BoardPlanner::Next(Sight::Board(), Sight::Wishes(), means); move && Make(*move)) return true;
+    for (const Move& move : BoardPlanner::Moves(Sight::Board(), Sight::Wishes(), means)) {
+        if (std::ranges::count(m_Refused, move) >= kMostRefusals) continue;
+        const std::string before = BoardPicture();
+        if (!Make(move)) continue;
+        // A gesture that the board refuses, such as a merge onto an opened chest, is not tried for ever.
+        if (BoardPicture() == before) m_Refused.push_back(move);
+        return true;
+    }
 
     if (!m_RoomShort && Sight::Balance("Gold") >= m_RoomPrice && Touch(kToRoom)) {
         m_RoomArrival = SittingSeconds();
@@ -314,13 +342,20 @@ bool Bot::ActInRoom() {
             if (Sight::CanTouch(RoomChain(chain, fmt::format("Picker/Slot{}", slot)))) variants.push_back(slot);
         }
         if (!variants.empty()) {
-            // A different look each time, as people choose.
-            const int choice = variants[static_cast<size_t>(m_Visit + chain + m_RoomsDone) % variants.size()];
+            // The free first look or the one after it, by turns, and the free one when the other costs too much.
+            // The diamonds are kept for the blocks that cost them.
+            const size_t looks = std::min(variants.size(), kLooksConsidered);
+            const int choice =
+                m_RoomShort ? variants.front() : variants[static_cast<size_t>(m_Visit + chain + m_RoomsDone) % looks];
             Touch(RoomChain(chain, fmt::format("Picker/Slot{}", choice)));
             Wait(kPanelSeconds);
         }
-        if (Touch(RoomChain(chain, "Picker/Done"))) Wait(kPickerSeconds);
-        else Wait(kPauseSeconds);
+        if (Touch(RoomChain(chain, "Picker/Done"))) {
+            Wait(kPickerSeconds);
+        } else {
+            Wait(kPauseSeconds);
+        }
+        m_RoomArrival = SittingSeconds();
         return true;
     }
 
@@ -340,10 +375,23 @@ bool Bot::ActInRoom() {
             cheapest = std::min(cheapest, price);
             continue;
         }
+        if (std::getenv("BOTTRACE")) fmt::print(stderr, "offer chain {} price {} gold {} diamond {} have {}\n", chain, price, paidIn(PaymentType::Gold), paidIn(PaymentType::Diamond), Sight::Balance("Diamond"));
         if (paidIn(PaymentType::Diamond) && price > Sight::Balance("Diamond")) continue;
+        if (std::getenv("BOTTRACE")) fmt::print(stderr, "unlock chain {} price {} gold? {}\n", chain, price, paidIn(PaymentType::Gold));
         Touch(*unlock);
-        Wait(kPanelSeconds);
+        // The room turns to the block, or an ad plays, before the picker comes.
+        for (int frame = 0; frame < Session::FramesIn(kPickerPatience); ++frame) {
+            if (Sight::IsShown(RoomChain(chain, "Picker")) || Popup::IsShowing()) break;
+            m_Session.Step();
+        }
+        m_RoomArrival = SittingSeconds();
         return true;
+    }
+    if (std::getenv("BOTTRACE") && !offered) {
+        for (int chain = 0; chain < kRoomChains; ++chain) {
+            const auto unlock = Sight::Find(RoomChain(chain, "Unlock"));
+            fmt::print(stderr, "room chain {}: {}\n", chain, unlock ? WhyOutOfReach(*unlock).value_or("reachable") : "missing");
+        }
     }
     if (!offered && !m_RoomShort && SittingSeconds() - m_RoomArrival < kSceneSeconds * 2) {
         Wait(kPauseSeconds);
@@ -359,6 +407,7 @@ bool Bot::ActInRoom() {
 
 bool Bot::Deliver() {
     for (const Engine::Ref<SceneNode>& button : Sight::Deliveries()) {
+        if (std::getenv("BOTTRACE") && !Sight::CanTouch(*button)) fmt::print(stderr, "deliver {} {} at {},{}\n", button->Path(), WhyOutOfReach(*button).value_or(""), MiddleOf(*button).x, MiddleOf(*button).y);
         if (!Touch(*button)) continue;
         Wait(kDeliverySeconds);
         if (!m_Pace.Has("first order")) m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown);
@@ -372,6 +421,16 @@ bool Bot::ClaimReward() {
     if (!inbox || inbox->RewardItems().empty() || Sight::FreeSlots() == 0 || !Touch(kInbox)) return false;
     Wait(kSettleSeconds);
     return true;
+}
+
+std::string Bot::BoardPicture() {
+    std::string picture = fmt::format("{} {} {};", Sight::Balance("Energy"), Sight::Balance("Gold"),
+                                      Sight::Balance("Diamond"));
+    for (const Piece& piece : Sight::Board()) {
+        picture += fmt::format("{}:{}{}{}{};", piece.slot, piece.templateId, piece.locked, piece.active,
+                               static_cast<int>(piece.role));
+    }
+    return picture;
 }
 
 bool Bot::Make(const Move& move) {

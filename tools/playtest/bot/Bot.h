@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneNode.h"
 #include "playtest/Gestures.h"
@@ -48,6 +49,8 @@ private:
     bool Deliver();
     bool ClaimReward();
     bool Make(const Move& move);
+    /// What the board shows, to tell whether a gesture changed it.
+    static std::string BoardPicture();
 
     /// Taps the node in its middle, if a touch there reaches it.
     bool Touch(std::string_view path);
@@ -87,6 +90,8 @@ private:
 
     /// Within a sitting.
     bool m_AskedForEnergy = false;
+    std::vector<Move> m_Refused;
+    std::vector<Engine::Vec2> m_FutileHints;
     bool m_RoomShort = false;
     int m_RoomPrice = 0;
     int m_HintsFollowed = 0;
