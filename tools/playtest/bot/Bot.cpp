@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -45,7 +44,10 @@ constexpr std::array kVisitHours = {8.0, 12.5, 19.0};
 constexpr double kFirstSittingSeconds = 35 * 60;
 constexpr double kSittingSeconds = 8 * 60;
 /// A person who has found nothing useful to do for this long puts the phone away.
-constexpr int kPatienceSeconds = 20;
+/// A person with energy left, or who has yet to ask for more, waits this long for a source to recharge before putting
+/// the phone away, and one who has neither not nearly as long.
+constexpr int kPatienceSeconds = 45;
+constexpr int kPatienceWithoutEnergy = 5;
 /// A player who has gained nothing in this many visits is stuck.
 constexpr int kStuckVisits = 9;
 /// More than this many hints in one sitting means that one of them never ends.
@@ -55,6 +57,7 @@ constexpr std::ptrdiff_t kMostRefusals = 2;
 
 /// How long the game takes to answer each kind of gesture before the screen is worth reading again.
 constexpr double kIdleStep = 1;
+constexpr double kThinkSeconds = 1;
 constexpr double kPauseSeconds = 0.25;
 constexpr double kSettleSeconds = 0.4;
 constexpr double kPanelSeconds = 0.7;
@@ -154,6 +157,7 @@ void Bot::Play() {
 
 void Bot::Sit(double mostSeconds) {
     m_SittingStart = Now();
+    m_LastEnergy = Sight::Balance("Energy");
     m_AskedForEnergy = false;
     m_RoomShort = false;
     m_RoomPrice = 0;
@@ -161,24 +165,22 @@ void Bot::Sit(double mostSeconds) {
     m_Refused.clear();
     m_FutileHints.clear();
     int idle = 0;
-    while (!m_Finished && SittingSeconds() < mostSeconds && idle < kPatienceSeconds) {
+    const auto patience = [this] {
+        return Sight::Balance("Energy") > 0 || !m_AskedForEnergy ? kPatienceSeconds : kPatienceWithoutEnergy;
+    };
+    while (!m_Finished && SittingSeconds() < mostSeconds && idle < patience()) {
         if (Act()) {
             idle = 0;
         } else {
-            if (std::getenv("BOTTRACE") && idle == 0 && Sight::IsShown(kBoardScreen)) {
-                std::string b;
-                for (const Piece& p : Sight::Board()) b += fmt::format(" {}:{}{}{}{}{}{}", p.slot, p.templateId, p.locked ? "L" : "", p.hidden ? "H" : "", p.atTop ? "T" : "", "", p.role != Piece::Role::Plain ? fmt::format("r{}{}", static_cast<int>(p.role), p.active ? "a" : "") : "");
-                std::string w;
-                for (const Wish& x : Sight::Wishes()) w += fmt::format(" {}x{}", x.templateId, x.count);
-                fmt::print(stderr, "IDLE e={} free={} moves={} refused={} board:{}\n wishes:{}\n", Sight::Balance("Energy"), Sight::FreeSlots(), BoardPlanner::Moves(Sight::Board(), Sight::Wishes(), {Sight::Balance("Energy"), Sight::FreeSlots()}).size(), m_Refused.size(), b, w);
-            }
             Wait(kIdleStep);
             ++idle;
         }
         CheckLog();
-        if (std::getenv("BOTTRACE")) { static int last = -1; const int d = Sight::Balance("Diamond"); if (d != last) fmt::print(stderr, "DIAMOND {} -> {}\n", last, d); last = d; }
+        const int energy = Sight::Balance("Energy");
+        m_EnergySpent += std::max(m_LastEnergy - energy, 0);
+        m_LastEnergy = energy;
         for (const int level = Sight::Balance("Level"); m_LastLevel < level;) {
-            m_Pace.Reach(fmt::format("level {}", ++m_LastLevel), Day(), m_Visit, PlaySeconds());
+            m_Pace.Reach(fmt::format("level {}", ++m_LastLevel), Day(), m_Visit, PlaySeconds(), m_EnergySpent);
         }
     }
     m_PlaySeconds += SittingSeconds();
@@ -186,13 +188,8 @@ void Bot::Sit(double mostSeconds) {
 }
 
 bool Bot::Act() {
-    if (std::getenv("BOTTRACE")) {
-        std::string shown;
-        for (const char* p : {"Board/Screen", "Room/Screen", "Shop/Screen", "Inventory/Screen", "Catalogue/Screen", "Board/HowToPlay/Card"}) if (Sight::IsShown(p)) shown += std::string(p) + " ";
-        fmt::print(stderr, "t={:.0f} v={} popup={} hand={} shown={} wishes={} gold={} lvl={}\n", PlaySeconds(), m_Visit, Popup::IsShowing(), Sight::Hand().has_value(), shown, Sight::Wishes().size(), Sight::Balance("Gold"), Sight::Balance("Level"));
-    }
     if (Sight::IsShown(kComingSoon)) {
-        m_Pace.Reach(fmt::format("room {}", ++m_RoomsDone), Day(), m_Visit, PlaySeconds());
+        m_Pace.Reach(fmt::format("room {}", ++m_RoomsDone), Day(), m_Visit, PlaySeconds(), m_EnergySpent);
         m_Finished = true;
         return false;
     }
@@ -223,7 +220,6 @@ bool Bot::HandlePopup() {
         return true;
     }
     const std::string name = content->Name();
-    if (std::getenv("BOTTRACE")) fmt::print(stderr, "popup {}\n", name);
     if (name == "Energy") {
         m_AskedForEnergy = true;
         if (const Engine::Ref<SceneNode> free = content->Find("Offers/Free/Button"); free && Touch(*free)) {
@@ -269,7 +265,6 @@ bool Bot::FollowHint() {
     };
     const Vec2 one = farthestFrom(seen.front());
     const Vec2 other = farthestFrom(one);
-    if (std::getenv("BOTTRACE")) { const auto hit = Engine::GraphicRaycaster::TopmostAt(one); fmt::print(stderr, "hint {} {},{} {},{} {} text={}\n", m_HintsFollowed, one.x, one.y, other.x, other.y, hit ? hit->Node().Path() : "none", Sight::Find("Shared/Tutorial/AboveButtons/Bubble/Text") ? Sight::Find("Shared/Tutorial/AboveButtons/Bubble/Text")->GetComponent<Engine::Text>()->GetText() : ""); }
     if (glm::distance(one, other) < kTapSpread) {
         // A hand that stays after what it pointed at has gone points at nothing that takes a tap.
         const Engine::Ref<Engine::Graphic> hit = Engine::GraphicRaycaster::TopmostAt(seen.back());
@@ -293,13 +288,12 @@ bool Bot::FollowHint() {
     const Vec2 to = forward ? other : one;
     m_Hand.Drag(from, to, Gestures::kMoveSeconds);
     Wait(kSettleSeconds);
-    if (!m_Pace.Has("first merge")) m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown);
+    if (!m_Pace.Has("first merge")) m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
     return true;
 }
 
 bool Bot::ActOnBoard() {
-    if (Deliver()) { if (std::getenv("BOTTRACE")) fmt::print(stderr, "deliver\n"); return true; }
-    if (ClaimReward()) { if (std::getenv("BOTTRACE")) fmt::print(stderr, "claim\n"); return true; }
+    if (Deliver() || ClaimReward()) return true;
 
     const int energy = Sight::Balance("Energy");
     // Tapping a source with no energy left is how a player comes to the energy offers, once a sitting.
@@ -323,7 +317,7 @@ bool Bot::ActOnBoard() {
 
 bool Bot::ActInRoom() {
     if (Sight::IsShown(kNextRoom)) {
-        m_Pace.Reach(fmt::format("room {}", m_RoomsDone + 1), Day(), m_Visit, PlaySeconds());
+        m_Pace.Reach(fmt::format("room {}", m_RoomsDone + 1), Day(), m_Visit, PlaySeconds(), m_EnergySpent);
         if (Touch(kNextRoom)) {
             ++m_RoomsDone;
             m_RoomArrival = SittingSeconds();
@@ -375,9 +369,7 @@ bool Bot::ActInRoom() {
             cheapest = std::min(cheapest, price);
             continue;
         }
-        if (std::getenv("BOTTRACE")) fmt::print(stderr, "offer chain {} price {} gold {} diamond {} have {}\n", chain, price, paidIn(PaymentType::Gold), paidIn(PaymentType::Diamond), Sight::Balance("Diamond"));
         if (paidIn(PaymentType::Diamond) && price > Sight::Balance("Diamond")) continue;
-        if (std::getenv("BOTTRACE")) fmt::print(stderr, "unlock chain {} price {} gold? {}\n", chain, price, paidIn(PaymentType::Gold));
         Touch(*unlock);
         // The room turns to the block, or an ad plays, before the picker comes.
         for (int frame = 0; frame < Session::FramesIn(kPickerPatience); ++frame) {
@@ -386,12 +378,6 @@ bool Bot::ActInRoom() {
         }
         m_RoomArrival = SittingSeconds();
         return true;
-    }
-    if (std::getenv("BOTTRACE") && !offered) {
-        for (int chain = 0; chain < kRoomChains; ++chain) {
-            const auto unlock = Sight::Find(RoomChain(chain, "Unlock"));
-            fmt::print(stderr, "room chain {}: {}\n", chain, unlock ? WhyOutOfReach(*unlock).value_or("reachable") : "missing");
-        }
     }
     if (!offered && !m_RoomShort && SittingSeconds() - m_RoomArrival < kSceneSeconds * 2) {
         Wait(kPauseSeconds);
@@ -407,10 +393,9 @@ bool Bot::ActInRoom() {
 
 bool Bot::Deliver() {
     for (const Engine::Ref<SceneNode>& button : Sight::Deliveries()) {
-        if (std::getenv("BOTTRACE") && !Sight::CanTouch(*button)) fmt::print(stderr, "deliver {} {} at {},{}\n", button->Path(), WhyOutOfReach(*button).value_or(""), MiddleOf(*button).x, MiddleOf(*button).y);
         if (!Touch(*button)) continue;
         Wait(kDeliverySeconds);
-        if (!m_Pace.Has("first order")) m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown);
+        if (!m_Pace.Has("first order")) m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
         return true;
     }
     return false;
@@ -434,7 +419,8 @@ std::string Bot::BoardPicture() {
 }
 
 bool Bot::Make(const Move& move) {
-    if (std::getenv("BOTTRACE")) fmt::print(stderr, "t={:.0f} move {} {} {} e={} free={}\n", PlaySeconds(), static_cast<int>(move.kind), move.from, move.to, Sight::Balance("Energy"), Sight::FreeSlots());
+    // A person looks at the board before each move.
+    Wait(kThinkSeconds);
     switch (move.kind) {
         case Move::Kind::Merge: return Drag(move.from, move.to);
         case Move::Kind::Tap: return Use(move.from);
@@ -500,7 +486,7 @@ bool Bot::Drag(int from, int to) {
     m_Hand.Drag(MiddleOf(start), MiddleOf(slots[static_cast<size_t>(to)]->Node()), Gestures::kMoveSeconds);
     Wait(kSettleSeconds);
     if (!m_Pace.Has("first merge") && !slots[static_cast<size_t>(from)]->HasItem()) {
-        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown);
+        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
     }
     return true;
 }

@@ -96,6 +96,8 @@ private:
     int m_RoomPrice = 0;
     int m_HintsFollowed = 0;
     int m_LastLevel = 1;
+    int m_LastEnergy = 0;
+    int m_EnergySpent = 0;
 
     int64_t m_LastAchievement = -1;
     int m_VisitsWithoutProgress = 0;

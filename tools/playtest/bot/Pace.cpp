@@ -11,17 +11,18 @@ constexpr double kSecondsPerMinute = 60;
 /// The designed pace.
 constexpr double kFirstMergeSeconds = 15;
 constexpr double kFirstOrderSeconds = 120;
-/// "About twenty minutes": the first room is done within the first sitting and this much play.
-constexpr double kFirstRoomSeconds = 25 * kSecondsPerMinute;
+/// "About twenty minutes": the first room is done within the first sitting, after this much play.
+constexpr double kFirstRoomEarliest = 10 * kSecondsPerMinute;
+constexpr double kFirstRoomLatest = 25 * kSecondsPerMinute;
 /// "About two weeks" for every room.
 constexpr int kEarliestLastRoomDay = 11;
 constexpr int kLatestLastRoomDay = 16;
 
 }  // namespace
 
-void Pace::Reach(std::string what, int day, int visit, double playSeconds) {
+void Pace::Reach(std::string what, int day, int visit, double playSeconds, int energy) {
     if (Has(what)) return;
-    m_Marks.push_back({std::move(what), day, visit, playSeconds});
+    m_Marks.push_back({std::move(what), day, visit, playSeconds, energy});
 }
 
 bool Pace::Has(const std::string& what) const {
@@ -34,10 +35,10 @@ const Pace::Mark* Pace::Find(const std::string& what) const {
 }
 
 std::string Pace::Table() const {
-    std::string table = fmt::format("{:<16} {:>4} {:>6} {:>9}\n", "reached", "day", "visit", "play min");
+    std::string table = fmt::format("{:<14} {:>4} {:>6} {:>9} {:>7}\n", "reached", "day", "visit", "play min", "energy");
     for (const Mark& mark : m_Marks) {
-        table += fmt::format("{:<16} {:>4} {:>6} {:>9.1f}\n", mark.what, mark.day, mark.visit,
-                             mark.playSeconds / kSecondsPerMinute);
+        table += fmt::format("{:<14} {:>4} {:>6} {:>9.1f} {:>7}\n", mark.what, mark.day, mark.visit,
+                             mark.playSeconds / kSecondsPerMinute, mark.energy);
     }
     return table;
 }
@@ -54,9 +55,13 @@ std::vector<std::string> Pace::Misses(int rooms) const {
     };
     late("first merge", kFirstMergeSeconds);
     late("first order", kFirstOrderSeconds);
-    late("room 1", kFirstRoomSeconds);
-    if (const Mark* first = Find("room 1"); first && first->visit > 1) {
-        misses.push_back(fmt::format("room 1 in sitting {}, not in the first", first->visit));
+    late("room 1", kFirstRoomLatest);
+    if (const Mark* first = Find("room 1")) {
+        if (first->visit > 1) misses.push_back(fmt::format("room 1 in sitting {}, not in the first", first->visit));
+        if (first->playSeconds < kFirstRoomEarliest) {
+            misses.push_back(fmt::format("room 1 after {:.0f} s of play, not after {:.0f} s or more", first->playSeconds,
+                                         kFirstRoomEarliest));
+        }
     }
     const std::string last = fmt::format("room {}", rooms);
     if (const Mark* mark = Find(last)) {

@@ -15,10 +15,12 @@ public:
         /// Counted from 1, the first sitting.
         int visit = 1;
         double playSeconds = 0;
+        /// Spent on sources by then.
+        int energy = 0;
     };
 
     /// Only the first mark of each name counts.
-    void Reach(std::string what, int day, int visit, double playSeconds);
+    void Reach(std::string what, int day, int visit, double playSeconds, int energy);
     bool Has(const std::string& what) const;
     const Mark* Find(const std::string& what) const;
     const std::vector<Mark>& Marks() const { return m_Marks; }
