@@ -56,17 +56,32 @@ TEST(BoardPlannerTest, WhatAnOrderAsksForIsKeptAndOnlyTheSparesMerge) {
         std::vector<Wish> wishes;
         std::optional<Move> first;
     } cases[] = {
-        {"the one sack that an order takes stays", {Item(1, kCoffee, 2), Item(2, kCoffee, 2)},
-         {Wants(kCoffee, 2, true), Wants(kCoffee, 4)}, std::nullopt},
-        {"two spares beside it merge", {Item(1, kCoffee, 2), Item(2, kCoffee, 2), Item(3, kCoffee, 2)},
-         {Wants(kCoffee, 2, true), Wants(kCoffee, 4)}, Move{Kind::Merge, 1, 2}},
-        {"a spare frees a locked one", {Item(1, kCoffee, 2), Locked(Item(5, kCoffee, 2)), Item(2, kCoffee, 1),
-                                        Item(3, kCoffee, 1)},
-         {}, Move{Kind::Merge, 1, 5}},
+        {"the one sack that an order takes stays",
+         {Item(1, kCoffee, 2), Item(2, kCoffee, 2)},
+         {Wants(kCoffee, 2, true), Wants(kCoffee, 4)},
+         std::nullopt},
+        {"two spares beside it merge",
+         {Item(1, kCoffee, 2), Item(2, kCoffee, 2), Item(3, kCoffee, 2)},
+         {Wants(kCoffee, 2, true), Wants(kCoffee, 4)},
+         Move{Kind::Merge, 1, 2}},
+        {"a spare frees a locked one",
+         {Item(1, kCoffee, 2), Locked(Item(5, kCoffee, 2)), Item(2, kCoffee, 1), Item(3, kCoffee, 1)},
+         {},
+         Move{Kind::Merge, 1, 5}},
         {"a locked pair cannot merge", {Locked(Item(1, kCoffee, 2)), Locked(Item(2, kCoffee, 2))}, {}, std::nullopt},
-        {"nor can the top of a chain", {[] { Piece top = Item(1, kCoffee, 11); top.atTop = true; return top; }(),
-                                        [] { Piece top = Item(2, kCoffee, 11); top.atTop = true; return top; }()},
-         {}, std::nullopt},
+        {"nor can the top of a chain",
+         {[] {
+              Piece top = Item(1, kCoffee, 11);
+              top.atTop = true;
+              return top;
+          }(),
+          [] {
+              Piece top = Item(2, kCoffee, 11);
+              top.atTop = true;
+              return top;
+          }()},
+         {},
+         std::nullopt},
     };
     for (const auto& each : cases) EXPECT_EQ(First(each.board, each.wishes, {0, 5}), each.first) << each.what;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <iterator>
+#include <map>
 
 namespace Playtest::Bot {
 namespace {
@@ -127,9 +127,8 @@ void BoardPlanner::Produce(const std::vector<Piece>& board, const std::vector<Wi
         }
     }
     // The source whose produce the orders ask for most, and of those the best.
-    std::ranges::stable_sort(sources, std::greater{}, [&](const Piece* source) {
-        return std::pair(Demand(*source, wishes), source->level);
-    });
+    std::ranges::stable_sort(sources, std::greater{},
+                             [&](const Piece* source) { return std::pair(Demand(*source, wishes), source->level); });
     for (const Piece* source : sources) moves.push_back({Move::Kind::Tap, source->slot});
 }
 

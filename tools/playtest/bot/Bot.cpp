@@ -288,7 +288,8 @@ bool Bot::FollowHint() {
     const Vec2 to = forward ? other : one;
     m_Hand.Drag(from, to, Gestures::kMoveSeconds);
     Wait(kSettleSeconds);
-    if (!m_Pace.Has("first merge")) m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
+    if (!m_Pace.Has("first merge"))
+        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
     return true;
 }
 
@@ -395,22 +396,24 @@ bool Bot::Deliver() {
     for (const Engine::Ref<SceneNode>& button : Sight::Deliveries()) {
         if (!Touch(*button)) continue;
         Wait(kDeliverySeconds);
-        if (!m_Pace.Has("first order")) m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
+        if (!m_Pace.Has("first order"))
+            m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
         return true;
     }
     return false;
 }
 
 bool Bot::ClaimReward() {
-    const Engine::Ref<BoardManagement::BoardRewardManager> inbox = FindInScene<BoardManagement::BoardRewardManager>("Board");
+    const Engine::Ref<BoardManagement::BoardRewardManager> inbox =
+        FindInScene<BoardManagement::BoardRewardManager>("Board");
     if (!inbox || inbox->RewardItems().empty() || Sight::FreeSlots() == 0 || !Touch(kInbox)) return false;
     Wait(kSettleSeconds);
     return true;
 }
 
 std::string Bot::BoardPicture() {
-    std::string picture = fmt::format("{} {} {};", Sight::Balance("Energy"), Sight::Balance("Gold"),
-                                      Sight::Balance("Diamond"));
+    std::string picture =
+        fmt::format("{} {} {};", Sight::Balance("Energy"), Sight::Balance("Gold"), Sight::Balance("Diamond"));
     for (const Piece& piece : Sight::Board()) {
         picture += fmt::format("{}:{}{}{}{};", piece.slot, piece.templateId, piece.locked, piece.active,
                                static_cast<int>(piece.role));

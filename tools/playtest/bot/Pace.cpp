@@ -35,7 +35,8 @@ const Pace::Mark* Pace::Find(const std::string& what) const {
 }
 
 std::string Pace::Table() const {
-    std::string table = fmt::format("{:<14} {:>4} {:>6} {:>9} {:>7}\n", "reached", "day", "visit", "play min", "energy");
+    std::string table =
+        fmt::format("{:<14} {:>4} {:>6} {:>9} {:>7}\n", "reached", "day", "visit", "play min", "energy");
     for (const Mark& mark : m_Marks) {
         table += fmt::format("{:<14} {:>4} {:>6} {:>9.1f} {:>7}\n", mark.what, mark.day, mark.visit,
                              mark.playSeconds / kSecondsPerMinute, mark.energy);
@@ -49,8 +50,8 @@ std::vector<std::string> Pace::Misses(int rooms) const {
         const Mark* mark = Find(what);
         if (!mark) return misses.push_back(fmt::format("no {}", what));
         if (mark->playSeconds > seconds) {
-            misses.push_back(fmt::format("{} after {:.0f} s of play, not within {:.0f} s", what, mark->playSeconds,
-                                         seconds));
+            misses.push_back(
+                fmt::format("{} after {:.0f} s of play, not within {:.0f} s", what, mark->playSeconds, seconds));
         }
     };
     late("first merge", kFirstMergeSeconds);
@@ -59,8 +60,8 @@ std::vector<std::string> Pace::Misses(int rooms) const {
     if (const Mark* first = Find("room 1")) {
         if (first->visit > 1) misses.push_back(fmt::format("room 1 in sitting {}, not in the first", first->visit));
         if (first->playSeconds < kFirstRoomEarliest) {
-            misses.push_back(fmt::format("room 1 after {:.0f} s of play, not after {:.0f} s or more", first->playSeconds,
-                                         kFirstRoomEarliest));
+            misses.push_back(fmt::format("room 1 after {:.0f} s of play, not after {:.0f} s or more",
+                                         first->playSeconds, kFirstRoomEarliest));
         }
     }
     const std::string last = fmt::format("room {}", rooms);

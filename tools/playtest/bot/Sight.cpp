@@ -98,9 +98,8 @@ std::vector<Piece> Sight::Board() {
 }
 
 int Sight::FreeSlots() {
-    return static_cast<int>(std::ranges::count_if(Slots(), [](const Engine::Ref<BoardSlot>& slot) {
-        return slot && !slot->HasItem() && !slot->IsLocked();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        Slots(), [](const Engine::Ref<BoardSlot>& slot) { return slot && !slot->HasItem() && !slot->IsLocked(); }));
 }
 
 namespace {
