@@ -6,6 +6,7 @@ namespace Playtest::Bot {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Role = Piece::Role;
 using Kind = Move::Kind;
 
@@ -97,14 +98,23 @@ TEST(BoardPlannerTest, TheSourceOfWhatTheOrdersLackIsTappedWhileThereIsEnergyAnd
     EXPECT_EQ(First(withChest, {Wants(kCoffee, 4)}, {0, 5}), (Move{Kind::Tap, 3})) << "an opened chest costs nothing";
 }
 
-TEST(BoardPlannerTest, AFullBoardSellsTheCheapestItemThatNoOrderNeedsAndNeverAPartOrASource) {
+TEST(BoardPlannerTest, AFullBoardSellsWhatIsWorthLittleAndStoresWhatIsWorthKeeping) {
     Piece grinder = Item(4, kMachines, 1);
     grinder.part = true;
-    const std::vector<Piece> board = {Item(1, kCoffee, 3), Item(2, kTea, 4), Item(3, kTea, 2), grinder,
-                                      Source(5, 3, {kCoffee})};
-    EXPECT_THAT(BoardPlanner::Moves(board, {Wants(kCoffee, 3, true), Wants(kTea, 5)}, {1, 0}),
-                ElementsAre(Move{Kind::Sell, 3}, Move{Kind::Sell, 2}));
-    EXPECT_THAT(BoardPlanner::Moves(board, {}, {1, 1}), ElementsAre(Move{Kind::Tap, 5})) << "room left: nothing sold";
+    const std::vector<Piece> board = {Item(1, kCoffee, 3), Item(2, kTea, 4),   Item(3, kTea, 1), grinder,
+                                      Item(6, kCoffee, 6), Item(7, kCoffee, 1)};
+    const std::vector<Wish> wishes = {Wants(kCoffee, 3, true), Wants(kTea, 5)};
+    EXPECT_THAT(BoardPlanner::Moves(board, wishes, {1, 0, 0}),
+                ElementsAre(Move{Kind::Sell, 7}, Move{Kind::Sell, 3}, Move{Kind::Sell, 6}, Move{Kind::Sell, 2}))
+        << "never the part, nor the coffee that an order takes; the tea that the orders need as late as can be";
+
+    const std::vector<Move> moves = BoardPlanner::Moves(board, wishes, {1, 0, 1});
+    ASSERT_GE(moves.size(), 3U);
+    EXPECT_THAT(std::vector(moves.begin(), moves.begin() + 3),
+                ElementsAre(Move{Kind::Sell, 7}, Move{Kind::Store, 2}, Move{Kind::Store, 6}))
+        << "with a cell free, the dearest waits in the storeroom instead";
+
+    EXPECT_THAT(BoardPlanner::Moves(board, {}, {1, 1, 1}), IsEmpty()) << "room left: nothing goes";
 }
 
 }  // namespace

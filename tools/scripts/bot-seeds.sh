@@ -21,13 +21,14 @@ for seed in $(seq 1 "$count"); do
     grep -qx 'exit 0' "$results/$seed" && grep -qx 'the pace holds' "$results/$seed" || failed=1
 done
 echo
-printf '%-5s %8s %8s %8s %8s %8s %8s %8s\n' seed merge_s order_s room1 room2 room3 room4 room5
+printf '%-5s %8s %8s %12s %12s %12s %12s %12s\n' seed merge order room1 room2 room3 room4 room5
 for seed in $(seq 1 "$count"); do
+    # A row reads: what (two words), day, visit, play time as m:ss, energy spent.
     awk -v seed="$seed" '
-        /^first merge/ { merge = sprintf("%.0f", $(NF - 1) * 60) }
-        /^first order/ { order = sprintf("%.0f", $(NF - 1) * 60) }
-        /^room [0-9]/ { room[$2] = "d" $3 "/" $(NF - 1) "m" }
-        END { printf "%-5s %8s %8s %8s %8s %8s %8s %8s\n", seed, merge, order, room[1], room[2], room[3], room[4], room[5] }
+        /^first merge/ { merge = $5 }
+        /^first order/ { order = $5 }
+        /^room [0-9]/ { room[$2] = "d" $3 " " $5 }
+        END { printf "%-5s %8s %8s %12s %12s %12s %12s %12s\n", seed, merge, order, room[1], room[2], room[3], room[4], room[5] }
     ' "$results/$seed"
 done
 exit "$failed"

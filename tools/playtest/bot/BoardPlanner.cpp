@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ranges>
 
 namespace Playtest::Bot {
 namespace {
@@ -12,6 +13,8 @@ using Role = Piece::Role;
 
 /// A kept item of the chain that an order wants is worth this many of another.
 constexpr int kWishedWorth = 8;
+/// Up to this worth an item is sold rather than stored.
+constexpr int kCheapWorth = 4;
 
 bool IsWishedChain(const std::vector<Wish>& wishes, int chain, int belowLevel) {
     return std::ranges::any_of(
@@ -60,7 +63,7 @@ std::vector<Move> BoardPlanner::Moves(const std::vector<Piece>& board, const std
     Boost(board, wishes, moves);
     Merge(board, wishes, false, moves);
     Produce(board, wishes, means, moves);
-    if (means.freeSlots == 0) MakeRoom(board, wishes, moves);
+    if (means.freeSlots == 0) MakeRoom(board, wishes, means, moves);
     return moves;
 }
 
@@ -132,15 +135,28 @@ void BoardPlanner::Produce(const std::vector<Piece>& board, const std::vector<Wi
     for (const Piece* source : sources) moves.push_back({Move::Kind::Tap, source->slot});
 }
 
-void BoardPlanner::MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes,
+void BoardPlanner::MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means,
                             std::vector<Move>& moves) {
-    std::vector<const Piece*> sellable;
+    // What is worth little is sold; what is worth keeping waits in the storeroom while it has a cell.
+    std::vector<const Piece*> spare;
     for (const Piece& piece : board) {
-        if (piece.role != Role::Plain || piece.part || !piece.CanMove()) continue;
-        if (Reserved(wishes, piece.templateId) == 0) sellable.push_back(&piece);
+        const bool storable = piece.role == Role::Plain || piece.role == Role::EnergySource ||
+                              piece.role == Role::Duplicator || piece.role == Role::Supercharger;
+        if (storable && piece.CanMove() && Reserved(wishes, piece.templateId) == 0) spare.push_back(&piece);
     }
-    std::ranges::stable_sort(sellable, {}, [&](const Piece* piece) { return Worth(*piece, wishes); });
-    for (const Piece* piece : sellable) moves.push_back({Move::Kind::Sell, piece->slot});
+    std::ranges::stable_sort(spare, {}, [&](const Piece* piece) { return Worth(*piece, wishes); });
+    for (const Piece* piece : spare) {
+        const bool keeps = piece->part || piece->role != Role::Plain || Worth(*piece, wishes) > kCheapWorth;
+        if (!keeps) moves.push_back({Move::Kind::Sell, piece->slot});
+    }
+    if (means.storeCells > 0) {
+        for (const Piece* piece : spare | std::views::reverse) moves.push_back({Move::Kind::Store, piece->slot});
+    }
+    for (const Piece* piece : spare) {
+        if (piece->role == Role::Plain && !piece->part && Worth(*piece, wishes) > kCheapWorth) {
+            moves.push_back({Move::Kind::Sell, piece->slot});
+        }
+    }
 }
 
 }  // namespace Playtest::Bot

@@ -62,11 +62,13 @@ struct Wish {
 struct Means {
     int energy = 0;
     int freeSlots = 0;
+    /// The storeroom's empty cells.
+    int storeCells = 0;
 };
 
 /// One gesture on the board.
 struct Move {
-    enum class Kind { Merge, Tap, Open, Sell };
+    enum class Kind { Merge, Tap, Open, Sell, Store };
 
     Kind kind = Kind::Tap;
     int from = -1;
@@ -91,7 +93,8 @@ private:
     static void Boost(const std::vector<Piece>& board, const std::vector<Wish>& wishes, std::vector<Move>& moves);
     static void Produce(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means,
                         std::vector<Move>& moves);
-    static void MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes, std::vector<Move>& moves);
+    static void MakeRoom(const std::vector<Piece>& board, const std::vector<Wish>& wishes, Means means,
+                         std::vector<Move>& moves);
 };
 
 }  // namespace Playtest::Bot

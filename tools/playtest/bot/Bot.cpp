@@ -13,6 +13,8 @@
 #include "board/core/BoardRewardManager.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/core/SlotActionButton.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopItemUI.h"
 #include "engine/core/Parse.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/device/DeviceClock.h"
@@ -74,6 +76,15 @@ constexpr double kShortestRun = 1e-3;
 
 constexpr double kPickerPatience = 8;
 
+/// A board with this many free cells takes back what waits in the storeroom.
+constexpr int kRoomToTakeBack = 10;
+/// The offers that one look into the shop takes at most.
+constexpr int kMostOffersAVisit = 3;
+/// A swipe up the shop's list, and how many of them one look into the shop takes.
+constexpr Vec2 kShopScrollFrom{540, 500};
+constexpr Vec2 kShopScrollTo{540, 1300};
+constexpr int kMostShopScrolls = 2;
+
 constexpr int kRoomChains = 4;
 constexpr int kPickerSlots = 3;
 constexpr size_t kLooksConsidered = 2;
@@ -86,6 +97,14 @@ const std::string kNextRoom = "Room/Screen/NextRoom/Card/Next";
 const std::string kToRoom = "Shared/Hud/Bottom/Bar/Room";
 const std::string kToBoard = "Shared/Hud/Bottom/Bar/Board";
 const std::string kInbox = "Board/Screen/Content/Top/Inbox";
+const std::string kToStoreroom = "Shared/Hud/Bottom/Bar/Inventory";
+const std::string kToShop = "Shared/Hud/Top/Bar/Buttons/Shop";
+const std::string kExit = "Shared/Hud/Top/Bar/Buttons/Exit/Button";
+const std::string kStoreroomScreen = "Inventory/Screen";
+const std::string kStoreroomSlots = "Inventory/Screen/Content/Shelf/Frame/Board/Slots";
+const std::string kShopScreen = "Shop/Screen";
+/// What a price reads when it costs nothing, or only the watching of an ad.
+constexpr std::string_view kFreePrice = "FREE";
 const std::string kPopupContent = "Shared/Popup/Panel/Content";
 const std::string kPopupExit = "Shared/Popup/Panel/Exit";
 const std::string kAd = "Kept/HouseAd/Skip";
@@ -205,6 +224,8 @@ bool Bot::Act() {
     if (!m_BoardShown && Sight::IsShown(kBoardScreen)) m_BoardShown = PlaySeconds();
     if (FollowHint()) return true;
     if (Sight::IsShown(kRoomScreen)) return ActInRoom();
+    if (Sight::IsShown(kStoreroomScreen)) return ActInStoreroom();
+    if (Sight::IsShown(kShopScreen)) return ActInShop();
     if (Sight::IsShown(kBoardScreen)) return ActOnBoard();
     if (Touch(kToBoard)) {
         Wait(kSceneSeconds);
@@ -223,6 +244,16 @@ bool Bot::HandlePopup() {
     if (name == "Energy") {
         m_AskedForEnergy = true;
         if (const Engine::Ref<SceneNode> free = content->Find("Offers/Free/Button"); free && Touch(*free)) {
+            Wait(kSettleSeconds);
+            return true;
+        }
+    }
+    // Once a day an ad for energy, when the sources still have work to do.
+    if (name == "Energy" && m_EnergyAdDay != Day()) {
+        for (const auto& card : content->GetComponentsInChildren<Shop::ShopItemUI>()) {
+            const Engine::Ref<SceneNode> buy = card->Node().Find("Buy");
+            if (!IsFreeOffer(buy) || !Touch(*buy)) continue;
+            m_EnergyAdDay = Day();
             Wait(kSettleSeconds);
             return true;
         }
@@ -299,7 +330,21 @@ bool Bot::ActOnBoard() {
     const int energy = Sight::Balance("Energy");
     // Tapping a source with no energy left is how a player comes to the energy offers, once a sitting.
     const Means means{.energy = energy > 0 || !m_AskedForEnergy ? std::max(energy, 1) : 0,
-                      .freeSlots = Sight::FreeSlots()};
+                      .freeSlots = Sight::FreeSlots(),
+                      .storeCells = m_StoreCells - m_Stored};
+    // Once a day, after the first sitting has been spent on learning the board, a look into the shop for what it
+    // gives away.
+    if (m_Visit > 1 && m_ShopDay != Day() && Touch(kToShop)) {
+        m_ShopDay = Day();
+        m_OffersTaken = 0;
+        m_ShopScrolls = 0;
+        Wait(kSceneSeconds);
+        return true;
+    }
+    if (m_Stored > 0 && means.freeSlots >= kRoomToTakeBack && Touch(kToStoreroom)) {
+        Wait(kSceneSeconds);
+        return true;
+    }
     for (const Move& move : BoardPlanner::Moves(Sight::Board(), Sight::Wishes(), means)) {
         if (std::ranges::count(m_Refused, move) >= kMostRefusals) continue;
         const std::string before = BoardPicture();
@@ -392,6 +437,62 @@ bool Bot::ActInRoom() {
     return false;
 }
 
+bool Bot::ActInStoreroom() {
+    if (const auto storeroom = FindInScene<OrrinTemplateProjects::Inventory::InventoryManager>("Inventory")) {
+        m_StoreCells = storeroom->UnlockedSlotCount();
+    }
+    const Engine::Ref<SceneNode> slots = Sight::Find(kStoreroomSlots);
+    for (int cell = 0; slots && cell < slots->ChildCount(); ++cell) {
+        SceneNode& node = slots->Child(cell);
+        const auto slot = node.GetComponent<BoardManagement::BoardSlot>();
+        if (!slot || !slot->HasItem() || !Sight::CanTouch(node)) continue;
+        // The first tap selects it, and the second sends it to the board.
+        TapAt(MiddleOf(node));
+        Wait(kPauseSeconds);
+        TapAt(MiddleOf(node));
+        Wait(kSettleSeconds);
+        m_Stored = std::max(m_Stored - 1, 0);
+        return true;
+    }
+    m_Stored = 0;
+    if (Touch(kToBoard)) {
+        Wait(kSceneSeconds);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::ActInShop() {
+    for (const auto& scene : Engine::SceneManager::Get().Scenes()) {
+        if (scene->Name() != "Shop" || m_OffersTaken >= kMostOffersAVisit) continue;
+        for (const auto& card : scene->Root().GetComponentsInChildren<Shop::ShopItemUI>()) {
+            if (IsFreeOffer(card->Node().Find("Buy")) && Touch(*card->Node().Find("Buy"))) {
+                ++m_OffersTaken;
+                Wait(kSettleSeconds);
+                return true;
+            }
+        }
+    }
+    // The gifts lie further down the list.
+    if (m_OffersTaken < kMostOffersAVisit && m_ShopScrolls < kMostShopScrolls) {
+        ++m_ShopScrolls;
+        m_Hand.Drag(kShopScrollFrom, kShopScrollTo, Gestures::kMoveSeconds);
+        Wait(kSettleSeconds);
+        return true;
+    }
+    if (Touch(kExit) || Touch(kToBoard)) {
+        Wait(kSceneSeconds);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::IsFreeOffer(const Engine::Ref<SceneNode>& button) {
+    const Engine::Ref<SceneNode> label = button ? button->Find("Face/Label") : nullptr;
+    const auto text = label ? label->GetComponent<Engine::Text>() : nullptr;
+    return text && text->GetText().ends_with(kFreePrice) && Sight::CanTouch(*button);
+}
+
 bool Bot::Deliver() {
     for (const Engine::Ref<SceneNode>& button : Sight::Deliveries()) {
         if (!Touch(*button)) continue;
@@ -429,6 +530,7 @@ bool Bot::Make(const Move& move) {
         case Move::Kind::Tap: return Use(move.from);
         case Move::Kind::Open: return TakeAction(move.from, BoardManagement::SlotAction::kOpenChest);
         // The lowest levels are thrown away rather than sold.
+        case Move::Kind::Store: return Store(move.from);
         case Move::Kind::Sell:
             return TakeAction(move.from, BoardManagement::SlotAction::kSell) ||
                    TakeAction(move.from, BoardManagement::SlotAction::kTrash);
@@ -480,6 +582,19 @@ bool Bot::TakeAction(int slot, int actionId) {
         }
     }
     return false;
+}
+
+bool Bot::Store(int slot) {
+    SceneNode& node = Sight::Slots()[static_cast<size_t>(slot)]->Node();
+    const Engine::Ref<SceneNode> button = Sight::Find(kToStoreroom);
+    if (!button || !Sight::CanTouch(node) || !Sight::CanTouch(*button)) return false;
+    m_Hand.Press(MiddleOf(node));
+    m_Hand.Move(MiddleOf(*button), Gestures::kMoveSeconds);
+    Wait(kPauseSeconds);
+    m_Hand.Release();
+    Wait(kSettleSeconds);
+    if (!Sight::Slots()[static_cast<size_t>(slot)]->HasItem()) ++m_Stored;
+    return true;
 }
 
 bool Bot::Drag(int from, int to) {

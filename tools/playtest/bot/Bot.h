@@ -19,6 +19,9 @@ namespace Playtest::Bot {
 /// rooms with what it has earned.
 class Bot {
 public:
+    /// The storeroom's cells that are open from the start.
+    static constexpr int kFirstStoreCells = 2;
+
     /// The game has played its first frame. A run that has not finished after `mostDays` days is stuck.
     Bot(Session& session, int mostDays);
 
@@ -46,6 +49,10 @@ private:
     bool FollowHint();
     bool ActOnBoard();
     bool ActInRoom();
+    bool ActInStoreroom();
+    bool ActInShop();
+    /// Whether the button of a shop card gives its offer away, or for an ad.
+    static bool IsFreeOffer(const Engine::Ref<Engine::SceneNode>& button);
     bool Deliver();
     bool ClaimReward();
     bool Make(const Move& move);
@@ -61,6 +68,8 @@ private:
     bool Select(int slot);
     bool TakeAction(int slot, int actionId);
     bool Drag(int from, int to);
+    /// Drops the slot's item on the storeroom's button.
+    bool Store(int slot);
 
     /// What the player has to show for their play, which a stuck player stops adding to.
     int64_t Achievement() const;
@@ -98,6 +107,14 @@ private:
     int m_LastLevel = 1;
     int m_LastEnergy = 0;
     int m_EnergySpent = 0;
+
+    /// What the player remembers of the storeroom.
+    int m_StoreCells = kFirstStoreCells;
+    int m_Stored = 0;
+    int m_ShopDay = -1;
+    int m_OffersTaken = 0;
+    int m_ShopScrolls = 0;
+    int m_EnergyAdDay = -1;
 
     int64_t m_LastAchievement = -1;
     int m_VisitsWithoutProgress = 0;

@@ -8,6 +8,7 @@ namespace Playtest::Bot {
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
+constexpr int kWholeMinute = 60;
 /// The designed pace.
 constexpr double kFirstMergeSeconds = 15;
 constexpr double kFirstOrderSeconds = 120;
@@ -35,11 +36,11 @@ const Pace::Mark* Pace::Find(const std::string& what) const {
 }
 
 std::string Pace::Table() const {
-    std::string table =
-        fmt::format("{:<14} {:>4} {:>6} {:>9} {:>7}\n", "reached", "day", "visit", "play min", "energy");
+    std::string table = fmt::format("{:<14} {:>4} {:>6} {:>8} {:>7}\n", "reached", "day", "visit", "play", "energy");
     for (const Mark& mark : m_Marks) {
-        table += fmt::format("{:<14} {:>4} {:>6} {:>9.1f} {:>7}\n", mark.what, mark.day, mark.visit,
-                             mark.playSeconds / kSecondsPerMinute, mark.energy);
+        const auto seconds = static_cast<int>(mark.playSeconds);
+        table += fmt::format("{:<14} {:>4} {:>6} {:>5}:{:02} {:>7}\n", mark.what, mark.day, mark.visit,
+                             seconds / kWholeMinute, seconds % kWholeMinute, mark.energy);
     }
     return table;
 }
