@@ -13,8 +13,9 @@ auto Containing(std::string_view text) {
 
 using Engine::LogLevel;
 
-LogWatch::LogWatch()
-    : m_Sink([this](LogLevel level, std::string_view text) {
+LogWatch::LogWatch(Echo echo)
+    : m_Sink([this, echo](LogLevel level, std::string_view text) {
+          if (echo == Echo::ErrorsOnly && level < LogLevel::Error) return;
           Engine::Log::Print(level, text);
           const std::scoped_lock lock(m_Mutex);
           (level >= LogLevel::Error ? m_Errors : m_Messages).emplace_back(text);

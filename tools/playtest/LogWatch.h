@@ -13,7 +13,10 @@ namespace Playtest {
 /// Prints the game's log and keeps its lines, across restarts, until a script takes them as expected.
 class LogWatch {
 public:
-    LogWatch();
+    /// What is printed and kept. A long run that keeps only the errors does not grow with the length of play.
+    enum class Echo { Everything, ErrorsOnly };
+
+    explicit LogWatch(Echo echo = Echo::Everything);
 
     /// Takes every error and exception that contains `text`, and says whether there was one.
     bool TakeErrors(std::string_view text);

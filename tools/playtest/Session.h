@@ -21,7 +21,8 @@ public:
     static constexpr double kLatestTime = 253'402'300'799'999;
 
     /// Launches the game and plays its first frame. `options` must set the clock.
-    explicit Session(Engine::HostOptions options, Core::BuildSettings settings = {});
+    explicit Session(Engine::HostOptions options, Core::BuildSettings settings = {},
+                     LogWatch::Echo echo = LogWatch::Echo::Everything);
 
     void Step(int frames = 1);
     /// Plays as many frames as come closest to this time.

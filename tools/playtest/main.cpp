@@ -9,6 +9,7 @@
 #include "engine/graphics/Display.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Bot.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ using namespace Engine;
 constexpr uint64_t kDefaultSeed = 1;
 /// 2026-01-15 12:00 UTC.
 constexpr int64_t kDefaultTime = 1'768'478'400'000;
+/// Twice the two weeks that the five rooms are designed to take.
+constexpr int kDefaultBotDays = 28;
 
 void Play(const std::filesystem::path& file, HostOptions options, const Core::BuildSettings& settings) {
     const Playtest::Script script(file);
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
     int64_t now = kDefaultTime;
     std::optional<glm::ivec2> screen;
     std::filesystem::path script;
+    bool bot = false;
+    int botDays = kDefaultBotDays;
 
     App::CommandLine line("playtest", "Plays the game from a script, without a window.", "a temporary folder", options);
     line.add_option("--seed", options.seed, "Seed the game's random source with this")->type_name("N");
@@ -51,7 +56,11 @@ int main(int argc, char** argv) {
         ->option_text("PIXELS")
         ->check(CLI::Range(0, ScreenSetup::kMinHeight / 2));
     line.add_flag("--debug-scene", settings.loadsDebugScene, "Load the Debug scene, as the debug preset's game does");
-    line.add_option("SCRIPT", script, "The script to play")->required()->type_name("");
+    line.add_flag("--bot", bot, "Play the whole game as a person would, three visits a day, and print its pace");
+    line.add_option("--days", botDays, "With --bot, count the player stuck after this many days")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    line.add_option("SCRIPT", script, "The script to play")->type_name("");
     line.footer("A script says one of these to a line. A target is slot:N, Scene/Node/Child or x,y.\n" +
                 Playtest::VerbUsage());
 
@@ -61,6 +70,8 @@ int main(int argc, char** argv) {
             options.screen.width = screen->x;
             options.screen.height = screen->y;
         }
+        if (bot) return Playtest::Bot::Bot::PlayThrough(options, settings, botDays);
+        if (script.empty()) throw CLI::RequiredError("SCRIPT");
         Play(script, options, settings);
     });
 }
