@@ -141,8 +141,9 @@ void ResourceManager::OnSpendResource(SpendResourceEvent& evt) const {
         return;
     }
     evt.result = EventResult::Success;
-    // The game clock's commit of every second saves the new balance.
+    // Saved in this frame, with whatever was bought: a game killed a moment later must not have it for free.
     variable->SetValue(Added(variable->Value(), -int64_t{evt.amount}));
+    Variable::SavePrefsStore();
     if (evt.type != ResourceType::Diamond) return;
     Analytics::SetParam("amount", evt.amount);
     Analytics::Event("gemspent_" + (evt.context.empty() ? std::string("unknown") : evt.context), Level::Current());

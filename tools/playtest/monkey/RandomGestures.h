@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/services/Outages.h"
+
+namespace Playtest {
+class Session;
+}
+
+namespace Playtest::Monkey {
+
+/// A spot where a touch leads on: the middle of a graphic that a touch there would hit, and that answers it.
+struct Touchable {
+    Engine::Vec2 point;
+    bool isSlot = false;
+};
+
+/// A careless player: taps, holds, drags, swipes, wheel turns and typing, mostly on what can be touched, now and then
+/// a kill and relaunch, a change of the device's clock, a failing service or an ad watched or skipped. The same seed
+/// gives the same gestures on the same game.
+class RandomGestures {
+public:
+    struct Played {
+        std::string what;
+        bool relaunched = false;
+    };
+
+    RandomGestures(Session& session, uint64_t seed);
+
+    Played PlayOne();
+    /// The services that it has made fail, for now and across restarts.
+    const std::set<Engine::OutsideService>& Down() const { return m_Down; }
+
+    /// Every spot of every loaded scene that a touch can reach now.
+    static std::vector<Touchable> Touchables();
+
+private:
+    Played TapSomething(const std::vector<Touchable>& spots);
+    Played Hold(const std::vector<Touchable>& spots);
+    Played Drag(const std::vector<Touchable>& spots);
+    Played Swipe();
+    Played Wheel(const std::vector<Touchable>& spots);
+    Played Type();
+    Played Wait();
+    Played Restart();
+    Played JumpClock();
+    Played ToggleOutage();
+    /// Skips the house ad or sits it out, if one is playing.
+    bool AnswerAd(Played& played);
+
+    Engine::Vec2 AnyPoint();
+    /// A reachable spot, a slot if `slot` and there is one, or else any point of the screen.
+    Engine::Vec2 AnySpot(const std::vector<Touchable>& spots, bool slot = false);
+    bool Chance(float odds) { return m_Random.Value() < odds; }
+
+    Session& m_Session;
+    Engine::RandomGenerator m_Random;
+    /// Outages hold across restarts, as a failing network would.
+    std::set<Engine::OutsideService> m_Down;
+};
+
+}  // namespace Playtest::Monkey
