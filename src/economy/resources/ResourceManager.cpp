@@ -215,6 +215,9 @@ void ResourceManager::TryEarnEnergy() {
         m_Energy->SetValue(
             Added(m_Energy->Value(), ToInt(m_GlobalSettings->EnergyEarnAmount * static_cast<float>(earned))));
         m_NextEnergyEarnTime = SaturatingAdd(m_NextEnergyEarnTime, interval * earned);
+        // In the frame that stores the due time it moved: a game killed then has neither lost the intervals nor can
+        // earn them again.
+        Variable::SavePrefsStore();
     }
     StoreNextEnergyEarnTime();
     RefreshTimerText(now);

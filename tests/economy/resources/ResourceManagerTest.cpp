@@ -243,6 +243,16 @@ TEST_F(ResourceManagerTest, RegeneratesUpToTheCapAndNotForTheTimeAtIt) {
     EXPECT_EQ(Energy().Value(), kCap);
 }
 
+TEST_F(ResourceManagerTest, SavesTheEnergyThatItEarnsWithTheDueTimeThatItMoves) {
+    Resource::TrySpend(ResourceType::Energy, 5);
+    Pass(1000);
+    Pass(2 * kInterval - 1000);
+    EXPECT_EQ(Energy().Value(), 97);
+    // Neither lost nor earned again.
+    RelaunchAfter(0);
+    EXPECT_EQ(Energy().Value(), 97);
+}
+
 TEST_F(ResourceManagerTest, InfiniteEnergyPaysEverySpendAndThenGivesTheLabelBack) {
     for (const int energy : {0, kCap}) {
         Energy().SetValue(energy);

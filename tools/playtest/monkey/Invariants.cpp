@@ -17,7 +17,6 @@
 #include "events/saving/JsonSerialization.h"
 #include "framework/variables/VariableKinds.h"
 #include "playtest/Session.h"
-#include "playtest/monkey/RandomGestures.h"
 
 namespace Playtest::Monkey {
 namespace {
@@ -40,7 +39,7 @@ std::string Where(const BoardSlot& slot) {
 
 }  // namespace
 
-void Invariants::Check() {
+void Invariants::Check(const std::vector<Touchable>& spots) {
     CheckSlots();
     const std::filesystem::path file = m_Session.DataFolder() / PrefsStore::kFileName;
     Saved saved;
@@ -48,7 +47,7 @@ void Invariants::Check() {
     CheckVariables(saved);
     CheckBoards(saved);
     CheckLocks();
-    CheckLeadsOn();
+    CheckLeadsOn(!spots.empty());
 }
 
 void Invariants::Forget() {
@@ -118,9 +117,9 @@ void Invariants::CheckLocks() {
     }
 }
 
-void Invariants::CheckLeadsOn() {
+void Invariants::CheckLeadsOn(bool leadsOn) {
     const double now = Time::UnscaledNow();
-    if (!RandomGestures::Touchables().empty()) {
+    if (leadsOn) {
         m_LastLeadOn = now;
         return;
     }

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "board/core/BoardSlot.h"
+#include "playtest/monkey/RandomGestures.h"
 
 namespace Playtest {
 class Session;
@@ -25,7 +27,8 @@ public:
 
     explicit Invariants(const Session& session) : m_Session(session) {}
 
-    void Check();
+    /// `spots` are the `RandomGestures::Touchables` of the moment.
+    void Check(const std::vector<Touchable>& spots);
     /// A relaunched game has a clock of its own, and slots of its own.
     void Forget();
 
@@ -36,7 +39,7 @@ private:
     void CheckVariables(const Saved& saved) const;
     void CheckBoards(const Saved& saved) const;
     void CheckLocks();
-    void CheckLeadsOn();
+    void CheckLeadsOn(bool leadsOn);
 
     const Session& m_Session;
     /// By slot, the time at which it was first seen locked.

@@ -51,8 +51,8 @@ constexpr float kLongestSwipe = 0.12F;
 constexpr int kMostNotches = 4;
 constexpr float kLongestPause = 3;
 /// Now and then long enough for a countdown, a refill or an ad to run out.
-constexpr float kLongWaitOdds = 0.15F;
-constexpr float kLongestLongWait = 90;
+constexpr float kLongWaitOdds = 0.05F;
+constexpr float kLongestLongWait = 30;
 
 constexpr double kMinute = 60;
 constexpr double kDay = 24 * 60 * kMinute;
@@ -101,10 +101,9 @@ RandomGestures::RandomGestures(Session& session, uint64_t seed) : m_Session(sess
     });
 }
 
-RandomGestures::Played RandomGestures::PlayOne() {
+RandomGestures::Played RandomGestures::PlayOne(const std::vector<Touchable>& spots) {
     if (Played answered; AnswerAd(answered)) return answered;
 
-    const std::vector<Touchable> spots = Touchables();
     float roll = m_Random.Value();
     const auto take = [&roll](float odds) { return (roll -= odds) < 0; };
     if (take(kHoldOdds)) return Hold(spots);

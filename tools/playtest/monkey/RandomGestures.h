@@ -33,7 +33,8 @@ public:
 
     RandomGestures(Session& session, uint64_t seed);
 
-    Played PlayOne();
+    /// `spots` are the `Touchables` of the moment.
+    Played PlayOne(const std::vector<Touchable>& spots);
     /// The services that it has made fail, for now and across restarts.
     const std::set<Engine::OutsideService>& Down() const { return m_Down; }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -37,10 +38,12 @@ void Runner::Play(int gestures) {
     std::deque<std::string> recent;
     m_Session.Log().KeepQuiet(kLinesRecalled);
     const auto start = std::chrono::steady_clock::now();
+    // Found once between two gestures, for the check of the one and the choice of the next.
+    std::vector<Touchable> spots = RandomGestures::Touchables();
 
     for (int number = 1; number <= gestures; ++number) {
         try {
-            const RandomGestures::Played played = hand.PlayOne();
+            const RandomGestures::Played played = hand.PlayOne(spots);
             recent.push_back(played.what);
             if (recent.size() > kGesturesRecalled) recent.pop_front();
             if (played.relaunched) invariants.Forget();
@@ -48,7 +51,8 @@ void Runner::Play(int gestures) {
                 if (hand.Down().contains(excuse.service)) m_Session.Log().TakeErrors(excuse.error);
             }
             if (const auto error = m_Session.Log().FirstError()) throw std::runtime_error("logged: " + *error);
-            invariants.Check();
+            spots = RandomGestures::Touchables();
+            invariants.Check(spots);
         } catch (const std::exception& error) {
             std::string history;
             for (const std::string& each : recent) history += "\n  " + each;
