@@ -123,7 +123,8 @@ void Invariants::CheckLeadsOn(bool leadsOn) {
         m_LastLeadOn = now;
         return;
     }
-    if (now - m_LastLeadOn > kLongestWedge) Fail("for {:.1f} s nothing that can be touched has led on", now - m_LastLeadOn);
+    if (now - m_LastLeadOn > kLongestWedge)
+        Fail("for {:.1f} s nothing that can be touched has led on", now - m_LastLeadOn);
 }
 
 }  // namespace Playtest::Monkey

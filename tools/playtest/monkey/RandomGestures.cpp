@@ -66,11 +66,11 @@ constexpr float kAtOnceOdds = 0.25F;
 constexpr double kAdPatience = 12;
 
 constexpr auto kTexts = std::to_array<std::string_view>({"a", "Bean", "42", " ", "é", "☕", "日本", "\t", "🙂"});
-constexpr auto kKeys = std::to_array({Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End,
-                                      Key::Enter, Key::Escape});
-constexpr auto kServices = std::to_array({OutsideService::Ads, OutsideService::Ads, OutsideService::RemoteConfig,
-                                          OutsideService::AssetCatalogue, OutsideService::Social,
-                                          OutsideService::Analytics});
+constexpr auto kKeys =
+    std::to_array({Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End, Key::Enter, Key::Escape});
+constexpr auto kServices =
+    std::to_array({OutsideService::Ads, OutsideService::Ads, OutsideService::RemoteConfig,
+                   OutsideService::AssetCatalogue, OutsideService::Social, OutsideService::Analytics});
 
 bool Answers(SceneNode& node) {
     return FindHandler<IPointerClickHandler>(node) || FindHandler<IPointerPressHandler>(node) ||

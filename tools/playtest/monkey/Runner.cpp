@@ -58,8 +58,9 @@ void Runner::Play(int gestures) {
             for (const std::string& each : recent) history += "\n  " + each;
             std::string lines;
             for (const std::string& each : m_Session.Log().Messages()) lines += "\n  " + each;
-            throw std::runtime_error(fmt::format("monkey: seed {}, gesture {}: {}\nThe last gestures:{}\nThe last lines of the log:{}",
-                                                 m_Seed, number, error.what(), history, lines));
+            throw std::runtime_error(
+                fmt::format("monkey: seed {}, gesture {}: {}\nThe last gestures:{}\nThe last lines of the log:{}",
+                            m_Seed, number, error.what(), history, lines));
         }
         if (number % kReportEvery == 0) {
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
