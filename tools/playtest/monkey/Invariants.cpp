@@ -1,6 +1,8 @@
 #include "playtest/monkey/Invariants.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -40,14 +42,18 @@ std::string Where(const BoardSlot& slot) {
 }  // namespace
 
 void Invariants::Check(const std::vector<Touchable>& spots) {
-    CheckSlots();
+    Slots slots;
+    for (const auto& scene : SceneManager::Get().Scenes()) {
+        std::ranges::copy(scene->Root().GetComponentsInChildren<BoardSlot>(Inactive::Include), back_inserter(slots));
+    }
+    CheckSlots(slots);
     const std::filesystem::path file = m_Session.DataFolder() / PrefsStore::kFileName;
     Saved saved;
     for (auto& [key, value] : SettingsFile(file).Read()) saved.emplace(std::move(key), std::move(value));
     CheckVariables(saved);
     CheckBoards(saved);
-    CheckLocks();
-    CheckLeadsOn(!spots.empty());
+    CheckLocks(slots);
+    CheckLeadsOn(std::ranges::any_of(spots, &Touchable::IsReachable));
 }
 
 void Invariants::Forget() {
@@ -55,19 +61,17 @@ void Invariants::Forget() {
     m_LastLeadOn = 0;
 }
 
-void Invariants::CheckSlots() const {
+void Invariants::CheckSlots(const Slots& slots) const {
     std::set<const BoardManagement::ItemInstance*> placed;
-    for (const auto& scene : SceneManager::Get().Scenes()) {
-        for (const Ref<BoardSlot> slot : scene->Root().GetComponentsInChildren<BoardSlot>(Inactive::Include)) {
-            const auto item = slot->GetItem();
-            if (!item) continue;
-            if (item->IsDestroyed()) Fail("{} holds a disposed item", Where(*slot));
-            if (item->GetSlot() != slot) {
-                const Ref<BoardSlot> other = item->GetSlot();
-                Fail("{} holds an item that stands on {}", Where(*slot), other ? Where(*other) : "no slot");
-            }
-            if (!placed.insert(item.get()).second) Fail("{} holds an item that another slot holds too", Where(*slot));
+    for (const Ref<BoardSlot> slot : slots) {
+        const auto item = slot->GetItem();
+        if (!item) continue;
+        if (item->IsDestroyed()) Fail("{} holds a disposed item", Where(*slot));
+        if (item->GetSlot() != slot) {
+            const Ref<BoardSlot> other = item->GetSlot();
+            Fail("{} holds an item that stands on {}", Where(*slot), other ? Where(*other) : "no slot");
         }
+        if (!placed.insert(item.get()).second) Fail("{} holds an item that another slot holds too", Where(*slot));
     }
 }
 
@@ -105,15 +109,13 @@ void Invariants::CheckBoards(const Saved& saved) const {
     }
 }
 
-void Invariants::CheckLocks() {
+void Invariants::CheckLocks(const Slots& slots) {
     const double now = Time::UnscaledNow();
     std::erase_if(m_LockedSince, [](const auto& entry) { return !entry.first || !entry.first->IsLocked(); });
-    for (const auto& scene : SceneManager::Get().Scenes()) {
-        for (const Ref<BoardSlot> slot : scene->Root().GetComponentsInChildren<BoardSlot>(Inactive::Include)) {
-            if (!slot->IsLocked()) continue;
-            const double since = m_LockedSince.try_emplace(slot, now).first->second;
-            if (now - since > kLongestLock) Fail("{} has been locked for {:.1f} s", Where(*slot), now - since);
-        }
+    for (const Ref<BoardSlot> slot : slots) {
+        if (!slot->IsLocked()) continue;
+        const double since = m_LockedSince.try_emplace(slot, now).first->second;
+        if (now - since > kLongestLock) Fail("{} has been locked for {:.1f} s", Where(*slot), now - since);
     }
 }
 

@@ -35,10 +35,12 @@ public:
 private:
     using Saved = std::map<std::string, std::string, std::less<>>;
 
-    void CheckSlots() const;
+    using Slots = std::vector<Engine::Ref<BoardManagement::BoardSlot>>;
+
+    void CheckSlots(const Slots& slots) const;
     void CheckVariables(const Saved& saved) const;
     void CheckBoards(const Saved& saved) const;
-    void CheckLocks();
+    void CheckLocks(const Slots& slots);
     void CheckLeadsOn(bool leadsOn);
 
     const Session& m_Session;

@@ -62,6 +62,8 @@ constexpr double kLongestBack = kDay;
 constexpr float kBackOdds = 0.15F;
 constexpr float kAtOnceOdds = 0.25F;
 
+/// Draws of a spot before one that something covers gives way to a point anywhere.
+constexpr int kAttempts = 64;
 /// Longer than any house ad runs.
 constexpr double kAdPatience = 12;
 
@@ -125,12 +127,11 @@ std::vector<Touchable> RandomGestures::Touchables() {
         for (const Ref<Graphic> graphic : scene->Root().GetComponentsInChildren<Graphic>()) {
             if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled()) continue;
             SceneNode& node = graphic->Node();
-            // The cheap refusals first: the hit test looks at every graphic on the screen.
             if (!Answers(node)) continue;
             const Vec2 middle = node.GetTransform().WorldBounds().Center();
             if (!screen.Contains(middle) || WhyHidden(node)) continue;
-            if (GraphicRaycaster::TopmostAt(middle) != graphic) continue;
-            spots.push_back({middle, static_cast<bool>(node.GetComponentInParent<BoardManagement::BoardSlot>())});
+            spots.push_back(
+                {graphic, middle, static_cast<bool>(node.GetComponentInParent<BoardManagement::BoardSlot>())});
         }
     }
     return spots;
@@ -259,9 +260,16 @@ Vec2 RandomGestures::AnySpot(const std::vector<Touchable>& spots, bool slot) {
     for (const Touchable& spot : spots) {
         if (!slot || spot.isSlot) choice.push_back(&spot);
     }
-    if (choice.empty() && slot) return AnySpot(spots);
-    if (choice.empty()) return AnyPoint();
-    return choice[static_cast<size_t>(m_Random.Range(0, static_cast<int>(choice.size())))]->point;
+    // Drawn until one is reachable, which is as fair as drawing from the reachable ones alone.
+    for (int attempt = 0; !choice.empty() && attempt < kAttempts; ++attempt) {
+        const Touchable& spot = *choice[static_cast<size_t>(m_Random.Range(0, static_cast<int>(choice.size())))];
+        if (spot.IsReachable()) return spot.point;
+    }
+    return slot ? AnySpot(spots) : AnyPoint();
+}
+
+bool Touchable::IsReachable() const {
+    return graphic && GraphicRaycaster::TopmostAt(point) == graphic;
 }
 
 }  // namespace Playtest::Monkey

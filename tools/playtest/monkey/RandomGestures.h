@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/services/Outages.h"
+#include "engine/ui/Graphic.h"
 
 namespace Playtest {
 class Session;
@@ -15,10 +16,15 @@ class Session;
 
 namespace Playtest::Monkey {
 
-/// A spot where a touch leads on: the middle of a graphic that a touch there would hit, and that answers it.
+/// The middle of a graphic in view that answers a touch, unless something covers it there.
 struct Touchable {
+    Engine::Ref<Engine::Graphic> graphic;
     Engine::Vec2 point;
     bool isSlot = false;
+
+    /// Whether a touch at the point would hit the graphic. It is asked only of the few that are chosen, since each
+    /// answer looks at every graphic on the screen.
+    bool IsReachable() const;
 };
 
 /// A careless player: taps, holds, drags, swipes, wheel turns and typing, mostly on what can be touched, now and then
@@ -38,7 +44,7 @@ public:
     /// The services that it has made fail, for now and across restarts.
     const std::set<Engine::OutsideService>& Down() const { return m_Down; }
 
-    /// Every spot of every loaded scene that a touch can reach now.
+    /// Every spot of every loaded scene that could be touched now, covered or not.
     static std::vector<Touchable> Touchables();
 
 private:
@@ -56,7 +62,7 @@ private:
     bool AnswerAd(Played& played);
 
     Engine::Vec2 AnyPoint();
-    /// A reachable spot, a slot if `slot` and there is one, or else any point of the screen.
+    /// A reachable spot, a slot if `slot` and one can be found, or else any point of the screen.
     Engine::Vec2 AnySpot(const std::vector<Touchable>& spots, bool slot = false);
     bool Chance(float odds) { return m_Random.Value() < odds; }
 
