@@ -13,9 +13,12 @@
 #include "board/core/BoardGridManager.h"
 #include "board/core/BoardSerializationManager.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/SettingsFile.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "events/saving/JsonSerialization.h"
 #include "framework/variables/VariableKinds.h"
 #include "playtest/Session.h"
@@ -125,8 +128,10 @@ void Invariants::CheckLeadsOn(bool leadsOn) {
         m_LastLeadOn = now;
         return;
     }
-    if (now - m_LastLeadOn > kLongestWedge)
-        Fail("for {:.1f} s nothing that can be touched has led on", now - m_LastLeadOn);
+    if (now - m_LastLeadOn <= kLongestWedge) return;
+    const Ref<Graphic> middle = GraphicRaycaster::TopmostAt(Screen::Size() / 2.0F);
+    Fail("for {:.1f} s nothing that can be touched has led on; the middle of the screen is {}", now - m_LastLeadOn,
+         middle ? middle->Node().Path() : "empty");
 }
 
 }  // namespace Playtest::Monkey

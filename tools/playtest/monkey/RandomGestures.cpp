@@ -1,5 +1,6 @@
 #include "playtest/monkey/RandomGestures.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -123,15 +124,16 @@ RandomGestures::Played RandomGestures::PlayOne(const std::vector<Touchable>& spo
 std::vector<Touchable> RandomGestures::Touchables() {
     std::vector<Touchable> spots;
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
-    for (const auto& scene : SceneManager::Get().Scenes()) {
-        for (const Ref<Graphic> graphic : scene->Root().GetComponentsInChildren<Graphic>()) {
+    const auto scenes = SceneManager::Get().Scenes();
+    for (size_t scene = 0; scene < scenes.size(); ++scene) {
+        for (const Ref<Graphic> graphic : scenes[scene]->Root().GetComponentsInChildren<Graphic>()) {
             if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled()) continue;
             SceneNode& node = graphic->Node();
             if (!Answers(node)) continue;
             const Vec2 middle = node.GetTransform().WorldBounds().Center();
             if (!screen.Contains(middle) || WhyHidden(node)) continue;
             spots.push_back(
-                {graphic, middle, static_cast<bool>(node.GetComponentInParent<BoardManagement::BoardSlot>())});
+                {graphic, middle, scene, static_cast<bool>(node.GetComponentInParent<BoardManagement::BoardSlot>())});
         }
     }
     return spots;
@@ -256,13 +258,20 @@ Vec2 RandomGestures::AnyPoint() {
 }
 
 Vec2 RandomGestures::AnySpot(const std::vector<Touchable>& spots, bool slot) {
-    std::vector<const Touchable*> choice;
+    std::vector<std::vector<const Touchable*>> choice;
     for (const Touchable& spot : spots) {
-        if (!slot || spot.isSlot) choice.push_back(&spot);
+        if (slot && !spot.isSlot) continue;
+        const auto scene = std::ranges::find(choice, spot.scene, [](const auto& inScene) { return inScene[0]->scene; });
+        if (scene == choice.end()) {
+            choice.push_back({&spot});
+        } else {
+            scene->push_back(&spot);
+        }
     }
     // Drawn until one is reachable, which is as fair as drawing from the reachable ones alone.
     for (int attempt = 0; !choice.empty() && attempt < kAttempts; ++attempt) {
-        const Touchable& spot = *choice[static_cast<size_t>(m_Random.Range(0, static_cast<int>(choice.size())))];
+        const auto& inScene = choice[static_cast<size_t>(m_Random.Range(0, static_cast<int>(choice.size())))];
+        const Touchable& spot = *inScene[static_cast<size_t>(m_Random.Range(0, static_cast<int>(inScene.size())))];
         if (spot.IsReachable()) return spot.point;
     }
     return slot ? AnySpot(spots) : AnyPoint();

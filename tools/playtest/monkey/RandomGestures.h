@@ -20,6 +20,8 @@ namespace Playtest::Monkey {
 struct Touchable {
     Engine::Ref<Engine::Graphic> graphic;
     Engine::Vec2 point;
+    /// Its scene's place in the list of loaded scenes.
+    size_t scene = 0;
     bool isSlot = false;
 
     /// Whether a touch at the point would hit the graphic. It is asked only of the few that are chosen, since each
@@ -62,7 +64,8 @@ private:
     bool AnswerAd(Played& played);
 
     Engine::Vec2 AnyPoint();
-    /// A reachable spot, a slot if `slot` and one can be found, or else any point of the screen.
+    /// A reachable spot, a slot if `slot` and one can be found, or else any point of the screen. Each scene is as
+    /// likely as any other, so that a screen with many buttons does not keep the player.
     Engine::Vec2 AnySpot(const std::vector<Touchable>& spots, bool slot = false);
     bool Chance(float odds) { return m_Random.Value() < odds; }
 
