@@ -17,7 +17,7 @@ using Engine::LogLevel;
 LogWatch::LogWatch()
     : m_Sink([this](LogLevel level, std::string_view text) {
           const std::scoped_lock lock(m_Mutex);
-          if (level >= LogLevel::Error || !m_Kept) Engine::Log::Print(level, text);
+          if (!m_Kept) Engine::Log::Print(level, text);
           (level >= LogLevel::Error ? m_Errors : m_Messages).emplace_back(text);
           if (m_Kept && m_Messages.size() > 2 * *m_Kept) {
               m_Messages.erase(m_Messages.begin(), m_Messages.end() - static_cast<ptrdiff_t>(*m_Kept));

@@ -23,8 +23,8 @@ public:
     /// The oldest error or exception that has not been taken.
     std::optional<std::string> FirstError() const;
 
-    /// From now on prints only errors and exceptions, and keeps only the last `kept` other lines, for a long run that
-    /// expects none of them.
+    /// From now on prints nothing, and of the lines that are no errors keeps only the last `kept`: for a long run that
+    /// takes no message as expected and reports its errors itself.
     void KeepQuiet(size_t kept);
     /// The other lines that it keeps, oldest first.
     std::vector<std::string> Messages() const;

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,12 +44,15 @@ void Runner::Play(int gestures) {
 
     for (int number = 1; number <= gestures; ++number) {
         try {
+            // A service that has just come back may still answer a request from before.
+            const std::set<OutsideService> wasDown = hand.Down();
             const RandomGestures::Played played = hand.PlayOne(spots);
             recent.push_back(played.what);
             if (recent.size() > kGesturesRecalled) recent.pop_front();
             if (played.relaunched) invariants.Forget();
             for (const Excuse& excuse : kExcuses) {
-                if (hand.Down().contains(excuse.service)) m_Session.Log().TakeErrors(excuse.error);
+                const bool isDown = wasDown.contains(excuse.service) || hand.Down().contains(excuse.service);
+                if (isDown) m_Session.Log().TakeErrors(excuse.error);
             }
             if (const auto error = m_Session.Log().FirstError()) throw std::runtime_error("logged: " + *error);
             spots = RandomGestures::Touchables();
