@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -47,7 +50,8 @@ std::string Where(const BoardSlot& slot) {
 void Invariants::Check(const std::vector<Touchable>& spots) {
     Slots slots;
     for (const auto& scene : SceneManager::Get().Scenes()) {
-        std::ranges::copy(scene->Root().GetComponentsInChildren<BoardSlot>(Inactive::Include), back_inserter(slots));
+        std::ranges::copy(scene->Root().GetComponentsInChildren<BoardSlot>(Inactive::Include),
+                          std::back_inserter(slots));
     }
     CheckSlots(slots);
     const std::filesystem::path file = m_Session.DataFolder() / PrefsStore::kFileName;
