@@ -26,10 +26,17 @@ public:
     /// The oldest error or exception that has not been taken.
     std::optional<std::string> FirstError() const;
 
+    /// From now on prints nothing, and of the lines that are no errors keeps only the last `kept`: for a long run that
+    /// takes no message as expected and reports its errors itself.
+    void KeepQuiet(size_t kept);
+    /// The other lines that it keeps, oldest first.
+    std::vector<std::string> Messages() const;
+
 private:
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Messages;
     std::vector<std::string> m_Errors;
+    std::optional<size_t> m_Kept;
     Engine::ScopedLogSink m_Sink;
 };
 

@@ -40,6 +40,8 @@ public:
 
     void SaveScreenshot(const std::filesystem::path& file);
 
+    const std::filesystem::path& DataFolder() const { return m_Options.dataFolder; }
+
     LogWatch& Log() { return m_Log; }
     /// The numbers that the script has noted, by the names of their variables.
     std::map<std::string, double>& Notes() { return m_Notes; }

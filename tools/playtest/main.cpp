@@ -10,6 +10,7 @@
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/monkey/Runner.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ void Play(const std::filesystem::path& file, HostOptions options, const Core::Bu
     fmt::print("{}: passed\n", file.string());
 }
 
+void Monkey(int gestures, HostOptions options, const Core::BuildSettings& settings) {
+    std::optional<TemporaryFolder> newInstall;
+    if (options.dataFolder.empty()) options.dataFolder = newInstall.emplace().Path();
+    Playtest::Session session(options, settings);
+    Playtest::Monkey::Runner(session, options.seed).Play(gestures);
+    fmt::print("monkey: {} gestures with seed {}: passed\n", gestures, options.seed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
     std::filesystem::path script;
     bool bot = false;
     int botDays = kDefaultBotDays;
+    int gestures = 0;
 
     App::CommandLine line("playtest", "Plays the game from a script, without a window.", "a temporary folder", options);
     line.add_option("--seed", options.seed, "Seed the game's random source with this")->type_name("N");
@@ -60,7 +70,11 @@ int main(int argc, char** argv) {
     line.add_option("--days", botDays, "With --bot, count the player stuck after this many days")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    line.add_option("SCRIPT", script, "The script to play")->type_name("");
+    CLI::Option* scriptOption = line.add_option("SCRIPT", script, "The script to play")->type_name("");
+    line.add_option("--monkey", gestures, "Play this many random gestures instead, checking the game after each")
+        ->option_text("GESTURES")
+        ->check(CLI::PositiveNumber)
+        ->excludes(scriptOption);
     line.footer("A script says one of these to a line. A target is slot:N, Scene/Node/Child or x,y.\n" +
                 Playtest::VerbUsage());
 
@@ -71,6 +85,7 @@ int main(int argc, char** argv) {
             options.screen.height = screen->y;
         }
         if (bot) return Playtest::Bot::Bot::PlayThrough(options, settings, botDays);
+        if (gestures > 0) return Monkey(gestures, options, settings);
         if (script.empty()) throw CLI::RequiredError("SCRIPT");
         Play(script, options, settings);
     });
