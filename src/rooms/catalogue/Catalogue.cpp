@@ -44,8 +44,6 @@ using BoardManagement::ItemTemplate;
 using BoardManagement::Components::ChainMember;
 using BoardManagement::Components::IChest;
 using BoardManagement::Components::ICollectable;
-using BoardManagement::Components::IHidden;
-using BoardManagement::Components::ILocked;
 using BoardManagement::Components::Source;
 using OrrinTemplateProjects::UI::Popup;
 using Templates = std::vector<Ref<ItemTemplate>>;
@@ -53,7 +51,6 @@ using Templates = std::vector<Ref<ItemTemplate>>;
 constexpr float kTabScaleTime = 0.5F;
 constexpr std::string_view kCreates = "CREATES";
 constexpr std::string_view kCreatedBy = "CREATED BY";
-constexpr std::string_view KeyRoomCount = "room_count";
 
 /// Whether the template has a component of the class that content knows by this name, or of one derived from it. The
 /// kinds of chests, boxes and shape shifters sort the chains, and each of them is one class of the board's.
@@ -187,7 +184,7 @@ void Catalogue::BuildItemRows() {
     m_CatalogueCanvas->SetEnabled(false);
     RuntimeDatabase& database = Database();
     for (const Ref<ItemChain>& chain : database.GetItemChains()) {
-        if (!chain || std::ranges::find(SkippedChainIds, chain->id) != std::end(SkippedChainIds)) continue;
+        if (!chain || std::ranges::find(kSkippedChainIds, chain->id) != std::end(kSkippedChainIds)) continue;
         const Templates* items = database.GetItemsOfChain(chain);
         if (!items || items->empty()) continue;
         BuildChainRow(chain, *items);
@@ -216,7 +213,7 @@ void Catalogue::BuildChainRow(Ref<ItemChain> chain, const Templates& items) {
     strip.SetName("Items");
     for (size_t i = 0; i < items.size(); ++i) {
         const Ref<ItemTemplate>& item = items[i];
-        if (!item || item->id == SkippedTemplateId) continue;
+        if (!item || item->id == kSkippedTemplateId) continue;
         SceneNode& box = Instantiate(*m_ItemBoxBlueprint, &strip);
         box.SetName(fmt::format("Item{}", item->id));
         const Ref<UI::CatalogueItemUI> ui = box.GetComponent<UI::CatalogueItemUI>();
@@ -239,8 +236,8 @@ void Catalogue::BuildPopup() {
 }
 
 void Catalogue::BuildRoomEntries() {
-    const int count = SerializationContext::Default().GetInt(KeyRoomCount, DefaultRoomCount);
-    const int current = Rooms::RoomItemManager::m_CurrentRoomIndex();
+    const int count = SerializationContext::Default().GetInt(Rooms::RoomItemManager::kRoomCountKey, kDefaultRoomCount);
+    const int current = Rooms::RoomItemManager::CurrentRoomIndex();
     for (int k = 0; k < count; ++k) {
         SceneNode& copy = Instantiate(*m_RoomPanelParentBlueprint, m_RoomItemChainsPanel);
         copy.SetName(fmt::format("Room{}", k + 1));
@@ -268,7 +265,7 @@ Ref<UI::CatalogueItemUI> Catalogue::ItemBox(int templateId) const {
 
 void Catalogue::RestoreUnlockedItems() {
     const SerializationContext& context = SerializationContext::Default();
-    m_UnlockedItemCount = std::max(0, context.GetInt(KeyUnlockedItemCount, 0));
+    m_UnlockedItemCount = std::max(0, context.GetInt(kUnlockedItemCountKey, 0));
     for (int i = 0; i < m_UnlockedItemCount; ++i) {
         const std::string entry = context.GetString(UnlockedKey(i));
         if (entry.empty()) break;
@@ -287,7 +284,7 @@ void Catalogue::Discover(const ItemTemplate& item) {
     if (!box || m_UnlockedItemIds.contains(id)) return;
     SerializationContext& context = SerializationContext::Default();
     context.SetInt(UnlockedKey(m_UnlockedItemCount), id);
-    context.SetInt(KeyUnlockedItemCount, ++m_UnlockedItemCount);
+    context.SetInt(kUnlockedItemCountKey, ++m_UnlockedItemCount);
     context.Push();
     m_UnlockedItemIds.insert(id);
     box->SetDiscovered(true);
@@ -311,7 +308,7 @@ void Catalogue::OnEarnItemReward(BoardManagement::EarnItemRewardEvent& evt) {
 }
 
 void Catalogue::OnBoardInitialized(BoardManagement::BoardInitializedEvent& evt) {
-    m_UnlockedItemCount = std::max(0, SerializationContext::Default().GetInt(KeyUnlockedItemCount, 0));
+    m_UnlockedItemCount = std::max(0, SerializationContext::Default().GetInt(kUnlockedItemCountKey, 0));
     if (m_UnlockedItemCount != 0) return;
     Conditional::If({this, [this] { return m_CatalogueReady; }}).Do({this, [this, slots = evt.slots] {
                                                                          DiscoverBoard(slots);
@@ -404,7 +401,7 @@ void Catalogue::FillPopupRow(UI::CataloguePopup& popup, size_t row, const Templa
 }
 
 void Catalogue::FillPopupBox(UI::CataloguePopup& popup, size_t row, size_t position, Ref<ItemTemplate> item,
-                             int levelText, bool highlighted) {
+                             int levelText, bool highlighted) const {
     const std::vector<Ref<SceneNode>>& boxes = popup.Boxes(row);
     if (position >= boxes.size()) return;
     const Ref<SceneNode>& node = boxes[position];

@@ -461,7 +461,7 @@ TEST_F(RoomEntriesTest, FinishedRoomsShowTheirPhotographsAndTheCurrentOneItsLate
     EXPECT_THAT(Entries(), ElementsAre("ROOM 1 open 20", "ROOM 2 open 30", "ROOM 3 open 60"));
 
     // Finishing the room freezes a copy of the photograph that it was finished with.
-    Texture& finished = Resources::Create<Texture>(Bitmap::Filled(70, 140, Bitmap::Format::Rgb, Color::White()));
+    auto& finished = Resources::Create<Texture>(Bitmap::Filled(70, 140, Bitmap::Format::Rgb, Color::White()));
     Listen<Rooms::RoomCompletedEvent>([&finished](auto& evt) { evt.completedTexture2D = &finished; });
     Rooms::RoomCompletedEvent::Get(false, 2).SendGlobal();
     const Ref<Sprite> frozen = Book().RoomEntries()[2]->PanelImage()->GetSprite();
