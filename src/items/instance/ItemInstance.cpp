@@ -138,7 +138,8 @@ void ItemInstance::AttachComponents() {
     for (const auto& component : ComponentCollection(m_Components)) {
         if (!IsLive()) return;
         if (component->IsAttached() || !m_Components.Contains(*component)) continue;
-        Attach(*component, m_PrivateTemplate->Components().FindClass(typeid(*component)).get());
+        const ItemComponent& each = *component;
+        Attach(*component, m_PrivateTemplate->Components().FindClass(typeid(each)).get());
     }
 }
 
