@@ -25,7 +25,7 @@ struct Tally : SceneBehaviour {
     }
 
     void Trip() { heard.emplace_back("trip"); }
-    void Hear(bool value) { heard.push_back(value ? "on" : "off"); }
+    void Hear(bool value) { heard.emplace_back(value ? "on" : "off"); }
     void HearFloat(float value) { heard.push_back(std::to_string(static_cast<int>(value))); }
 
     BindableEvent<> onPoke;
