@@ -128,8 +128,8 @@ void SpriteAlphaAnim::Describe(TypeInfo<SpriteAlphaAnim>& type) {
 void SpriteAlphaAnim::OnStart() {
     m_SpriteRenderer = Node().GetComponent<SpriteRenderer>();
     if (!m_SpriteRenderer) return;
-    m_SpriteRenderer->SetColor(Color(0, 0, 0, 0));
-    Tweens::Tint(*m_SpriteRenderer, Color(1, 1, 1, 1), m_Duration);
+    m_SpriteRenderer->SetColor(Color::Clear());
+    Tweens::Tint(*m_SpriteRenderer, Color::White(), m_Duration);
 }
 
 }  // namespace Rooms::inline Core

@@ -141,7 +141,7 @@ protected:
 
 TEST_F(ParticleGroupTest, APauseLetsTheLiveParticlesGoOnAndPlayResumesEmission) {
     EXPECT_TRUE(Controller().IsPlaying());
-    EXPECT_EQ(Controller().GetColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(Controller().GetColor(), (Color{0, 1, 0, 1}));
     Play(1);
     EXPECT_EQ(Jet().ParticleCount(), 60);
     EXPECT_EQ(Mist().ParticleCount(), 0);

@@ -108,7 +108,7 @@ TEST_F(RoomItemBlockHolderTest, AMirrorRepeatsTheChoiceAsItStoodWhenItsRoomWasMa
     const auto& fade = Get<SpriteRenderer>("Rooms/Fade");
     EXPECT_LT(fade.GetColor().a, 0.5F);
     Play(0.5);
-    EXPECT_EQ(fade.GetColor(), Color(1, 1, 1, 1));
+    EXPECT_EQ(fade.GetColor(), Color::White());
 
     Step();
     Relaunch();
