@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -163,6 +164,7 @@ protected:
     /// What the board announces once it has restored its slots.
     void AnnounceBoard() {
         std::vector<Ref<BoardManagement::BoardSlot>> slots;
+        slots.reserve(8);
         for (int i = 0; i < 8; ++i) slots.push_back(Slot(i));
         BoardManagement::BoardInitializedEvent::Get(slots).SendGlobal(Channel::kBoard);
         Step();
@@ -183,6 +185,7 @@ protected:
     static std::vector<int> Stored() {
         std::vector<int> ids;
         const int count = Store().GetInt("unlocked_item_count", 0);
+        ids.reserve(static_cast<size_t>(std::max(count, 0)));
         for (int i = 0; i < count; ++i) ids.push_back(Store().GetInt(fmt::format("unlocked_{}", i), -1));
         return ids;
     }
