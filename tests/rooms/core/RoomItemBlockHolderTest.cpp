@@ -4,8 +4,6 @@
 namespace Rooms {
 namespace {
 
-using testing::ElementsAre;
-
 /// The room's content stands below the manager's node.
 class RoomItemBlockHolderTest : public RoomsTest {
 protected:
