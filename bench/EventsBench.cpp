@@ -49,7 +49,7 @@ void MeasureEvents(Report& report) {
     std::vector<std::function<void(MoveEvent&)>> functions;
     Ref<Listener> last;
     for (int i = 0; i < kListeners; ++i) {
-        Listener& listener = SceneNode::Create("Listener").AddComponent<Listener>();
+        auto& listener = SceneNode::Create("Listener").AddComponent<Listener>();
         GEM::AddListener(Bind<&Listener::Hear>(&listener), Priority::Normal, Channel::kBoard);
         signal.connect(sigc::mem_fun(listener, &Listener::Hear));
         functions.emplace_back([&listener](MoveEvent& evt) { listener.Hear(evt); });

@@ -78,7 +78,7 @@ void ChooseFirstLook(Stage& stage, RoomUpgradePanel& panel) {
 }
 
 int CurrentRoom() {
-    return Rooms::RoomItemManager::m_CurrentRoomIndex();
+    return Rooms::RoomItemManager::CurrentRoomIndex();
 }
 
 void EnterRoom(Stage& stage) {

@@ -1,6 +1,7 @@
 #include "app/Desktop.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RumbleDevice.h"
@@ -20,7 +21,7 @@ using namespace Engine;
 
 void PlayOnDesktop(HostOptions options, const Core::BuildSettings& settings, std::optional<glm::ivec2> windowSize,
                    const std::function<void()>& onLaunched) {
-    Display display({.title = kTitle, .size = windowSize});
+    Display display({.title = kTitle, .size = std::move(windowSize)});
     AudioDevice audio;
     RumbleDevice rumble;
 

@@ -44,7 +44,7 @@ InitialSave:
     EXPECT_EQ(save.GetString("board_slot_4"), JsonSerialization::Serialize(*Place("Pot1")));
 
     const auto load = [&](std::string_view key) {
-        const auto item = JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(save.GetString(key));
+        auto item = JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(save.GetString(key));
         ItemManager::CreateItemJson(StandIns::AddSlot(), item);
         return item;
     };

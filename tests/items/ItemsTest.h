@@ -41,7 +41,10 @@ protected:
     /// The names of the components' classes, with blanks between.
     static std::string ClassesOf(const IComponentOwner& owner) {
         std::vector<std::string> names;
-        for (const auto& component : owner.Components()) names.push_back(SimpleClassName(typeid(*component)));
+        for (const auto& component : owner.Components()) {
+            const auto& each = *component;
+            names.push_back(SimpleClassName(typeid(each)));
+        }
         return fmt::format("{}", fmt::join(names, " "));
     }
 };

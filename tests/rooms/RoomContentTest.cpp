@@ -33,12 +33,11 @@ TEST_F(RoomContentTest, EveryRoomCanBeWalkedToItsEndAndShowsEveryLook) {
         std::set<PaymentType> payments;
         int blocks = 0;
         int threeLooks = 0;
-        for (size_t c = 0; c < room->RoomChains.size(); ++c) {
-            // Indexes, stages, block ids, the picker's slots, the free variant and the rows of the price table are
-            // check-content's; this is the balance of each room.
-            const RoomChain& chain = room->RoomChains[c];
+        // Indexes, stages, block ids, the picker's slots, the free variant and the rows of the price table are
+        // check-content's; this is the balance of each room.
+        for (const RoomChain& chain : room->RoomChains) {
             for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
-                const size_t row = static_cast<size_t>(list->roomIterationVarIndexes[k] + blocks);
+                const auto row = static_cast<size_t>(list->roomIterationVarIndexes[k]) + static_cast<size_t>(blocks);
                 ASSERT_LT(row, table->roomData.size()) << name << " " << block->blockName;
                 payments.insert(table->roomData[row].unlockType);
                 ++blocks;

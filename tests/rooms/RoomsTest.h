@@ -135,7 +135,7 @@ protected:
 
     /// Plays the frames until the room has been set up.
     void ShowRoom() {
-        for (int frame = 0; frame < 10 && RoomItemManager::m_LoadingRoom(); ++frame) Step();
+        for (int frame = 0; frame < 10 && RoomItemManager::IsLoadingRoom(); ++frame) Step();
     }
 
     void Forget() {

@@ -7,6 +7,7 @@
 
 namespace ContentCheck {
 
+/// What a check of a content folder found, and how much it read.
 struct Verdict {
     /// Each with its file and line, in the order they were found.
     std::vector<std::string> breaches;

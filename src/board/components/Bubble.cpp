@@ -50,17 +50,17 @@ void Bubble::RemoveEventListeners(EventListenerCollection& listeners) {
 void Bubble::Initialize() {
     ItemComponent::Initialize();
     const auto item = Item();
-    counter->SetEventChannel(item->GetSlot()->EventChannel());
-    counter->Initialize(item, kTickMilliseconds);
-    counter->SetInitialCountdown(RechargeTimeMilliseconds);
-    counter->SetOnComplete(Bind<&Bubble::OnExpired>(this));
-    counter->SetShowGraphic(true);
-    counter->Start();
+    m_Counter->SetEventChannel(item->GetSlot()->EventChannel());
+    m_Counter->Initialize(item, kTickMilliseconds);
+    m_Counter->SetInitialCountdown(kRechargeMilliseconds);
+    m_Counter->SetOnComplete(Bind<&Bubble::OnExpired>(this));
+    m_Counter->SetShowGraphic(true);
+    m_Counter->Start();
 }
 
 void Bubble::Dispose() {
     m_BubbleGraphic.Remove(*this);
-    counter->Dispose();
+    m_Counter->Dispose();
 }
 
 void Bubble::OnUpdateGraphics(UpdateGraphicsEvent& evt) {
@@ -79,7 +79,7 @@ void Bubble::OnMerge(MergeEvent& evt) const {
 void Bubble::OnGetDescriptionText(GetDescriptionTextEvent& evt) const {
     std::string& text = *evt.StringBuilder;
     text += "Blow the bubble to get the item! <sprite name=TIMER> <u>";
-    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(counter->RemainingTime(), 0), text);
+    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(m_Counter->RemainingTime(), 0), text);
     text += "</u>";
     evt.RequiresContinuousUpdate = true;
     evt.Consume();
@@ -93,7 +93,7 @@ void Bubble::GetItemActions(std::vector<SlotAction>& actions) {
         skip.Icon = RuntimeDatabase::Instance()->RewardedSprite();
         skip.Action = {this, [this] { PopForAd(); }};
     } else {
-        const auto row = std::ranges::find(kDiamondPrices, level, &DiamondPrice::level);
+        const auto* const row = std::ranges::find(kDiamondPrices, level, &DiamondPrice::level);
         if (row == kDiamondPrices.end()) {
             Log::Error("this level should not prdouce buble!");
             return;

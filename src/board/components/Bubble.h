@@ -21,7 +21,7 @@ namespace BoardManagement::inline Components {
 /// saved: after a restart, or in any copy made from the item's record, the item is an ordinary one.
 class Bubble final : public ItemComponent {
 public:
-    static constexpr int64_t RechargeTimeMilliseconds = 60'000;
+    static constexpr int64_t kRechargeMilliseconds = 60'000;
     static constexpr int64_t kTickMilliseconds = 1000;
     /// Whether the player has popped the last bubble; while so, merges make no new ones.
     static constexpr std::string_view kBubbleBlowedKey = "bubble_blowed";
@@ -37,7 +37,7 @@ public:
     void Dispose() override;
     void GetItemActions(std::vector<SlotAction>& actions) override;
 
-    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *counter; }
+    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *m_Counter; }
     Ref<GraphicLayer> BubbleGraphic() const { return m_BubbleGraphic.Layer(); }
 
 private:
@@ -54,7 +54,7 @@ private:
     void RemoveSelf();
 
     OverlayLayer m_BubbleGraphic;
-    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> counter =
+    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> m_Counter =
         std::make_shared<Helpers::ItemInstanceOfflineCounter>();
 };
 

@@ -20,6 +20,7 @@ public:
 
 namespace BoardManagement::Helpers {
 
+/// Reaches from a live item to the board-side objects that belong to it.
 class BoardItemExtensions {
 public:
     /// What draws the item on its board, if anything does yet.

@@ -17,9 +17,6 @@ class BoardDragManager final : public SceneBehaviour {
 public:
     static void Describe(TypeInfo<BoardDragManager>& type);
 
-    /// The slot under the pointer, or none.
-    Ref<BoardSlot> HoverSlot() const { return m_HoverSlot; }
-
 protected:
     void OnCreate() override;
 

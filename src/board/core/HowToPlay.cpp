@@ -20,12 +20,12 @@ constexpr float kPopOutSeconds = 0.6F;
 }  // namespace
 
 void HowToPlay::Describe(TypeInfo<HowToPlay>& type) {
-    type.Field("root", &HowToPlay::root);
-    type.Field("continueButton", &HowToPlay::continueButton);
+    type.Field("root", &HowToPlay::m_Root);
+    type.Field("continueButton", &HowToPlay::m_ContinueButton);
 }
 
 void HowToPlay::OnValidate() {
-    RequireFields({{"root", root}, {"continueButton", continueButton}});
+    RequireFields({{"root", m_Root}, {"continueButton", m_ContinueButton}});
 }
 
 void HowToPlay::OnCreate() {
@@ -37,28 +37,28 @@ void HowToPlay::OnCreate() {
     PrefsStore::SetInt(kShownKey, kShown);
     PrefsStore::Commit();
 
-    continueButton->Node().SetActive(false);
-    continueButton->OnClick().AddListener(Bind<&HowToPlay::Close>(this));
-    Transform& panel = root->GetTransform();
+    m_ContinueButton->Node().SetActive(false);
+    m_ContinueButton->OnClick().AddListener(Bind<&HowToPlay::Close>(this));
+    Transform& panel = m_Root->GetTransform();
     panel.SetLocalScale(Vec3(0));
-    root->SetActive(true);
+    m_Root->SetActive(true);
     Tweens::Scale(panel, 1, kPopInSeconds).SetEase(Ease::OutBack);
     Conditional::Wait(kContinueDelaySeconds).Do(Bind<&HowToPlay::OfferContinue>(this));
 }
 
 void HowToPlay::OfferContinue() {
-    Transform& button = continueButton->GetTransform();
+    Transform& button = m_ContinueButton->GetTransform();
     button.SetLocalScale(Vec3(0));
-    continueButton->Node().SetActive(true);
+    m_ContinueButton->Node().SetActive(true);
     Tweens::Scale(button, 1, kContinuePopSeconds).SetEase(Ease::OutBack);
 }
 
 void HowToPlay::Close() {
     if (std::exchange(m_Closing, true)) return;
-    Tweens::KillAll(root->GetTransform());
-    Tweens::Scale(root->GetTransform(), 0, kPopOutSeconds).SetEase(Ease::InBack).OnComplete({this, [this] {
-                                                                                                 Destroy(&Node());
-                                                                                             }});
+    Tweens::KillAll(m_Root->GetTransform());
+    Tweens::Scale(m_Root->GetTransform(), 0, kPopOutSeconds).SetEase(Ease::InBack).OnComplete({this, [this] {
+                                                                                                   Destroy(&Node());
+                                                                                               }});
 }
 
 }  // namespace BoardManagement::inline Core

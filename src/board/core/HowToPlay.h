@@ -26,8 +26,8 @@ private:
     void Close();
 
     // NOLINTBEGIN(readability-identifier-naming): the fields are named as they are authored.
-    Ref<SceneNode> root;
-    Ref<Button> continueButton;
+    Ref<SceneNode> m_Root;
+    Ref<Button> m_ContinueButton;
     // NOLINTEND(readability-identifier-naming)
     bool m_Closing = false;
 };

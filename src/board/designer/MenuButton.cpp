@@ -18,7 +18,8 @@ MenuButton::MenuButton(ActionBuilder builder, std::string text, bool showSelecte
 
 void MenuButton::Populate(DropdownMenu& menu) const {
     for (auto& [name, action] : m_Builder()) {
-        menu.AppendAction(name, [this, name, action = std::move(action)] {
+        // Initialised captures, as clang before 16 cannot capture a structured binding.
+        menu.AppendAction(name, [this, name = name, action = std::move(action)] {
             if (m_ShowSelected) m_Button->SetText(name);
             if (action) action();
         });

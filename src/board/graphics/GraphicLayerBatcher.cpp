@@ -29,7 +29,7 @@ GraphicLayerBatcher::GraphicLayerBatcher(Ref<Transform> root) : m_Root(root) {
 }
 
 int GraphicLayerBatcher::GetDynamicHandle() {
-    DynamicHandles& handles = Runtime::Get<DynamicHandles>();
+    auto& handles = Runtime::Get<DynamicHandles>();
     handles.inUse.push_back(handles.next);
     return handles.next++;
 }

@@ -40,7 +40,6 @@ public:
     void AddLayerConstraint(GraphicLayer& layer, int sortingOrder, bool isDynamic);
     /// Queues a pinned layer to go back to its own canvas; does nothing to another.
     void RemoveLayerConstraint(GraphicLayer& layer);
-    static bool IsPinned(const GraphicLayer& layer) { return layer.m_IsPinned; }
 
 private:
     struct ContainerData {

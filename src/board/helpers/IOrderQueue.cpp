@@ -12,7 +12,7 @@ struct Registration {
 }  // namespace
 
 IOrderQueue* IOrderQueue::Current() {
-    const Registration* registration = Runtime::Find<Registration>();
+    const auto* registration = Runtime::Find<Registration>();
     return registration ? registration->queue : nullptr;
 }
 

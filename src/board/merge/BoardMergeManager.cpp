@@ -87,7 +87,7 @@ constexpr std::array kBubbleWindows = {BubbleWindow{7, 5, 7},  BubbleWindow{8, 6
 constexpr BubbleWindow kNoBubbles{0, 100, 102};
 
 const BubbleWindow& WindowFor(int itemLevel) {
-    const auto row = std::ranges::find(kBubbleWindows, itemLevel, &BubbleWindow::itemLevel);
+    const auto* const row = std::ranges::find(kBubbleWindows, itemLevel, &BubbleWindow::itemLevel);
     return row != kBubbleWindows.end() ? *row : kNoBubbles;
 }
 

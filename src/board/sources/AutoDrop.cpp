@@ -71,15 +71,15 @@ void AutoDrop::Initialize() {
     Source::Initialize();
     if (currentCapacity < 0) currentCapacity = capacity;
     const int channel = SlotChannel();
-    counter->SetEventChannel(channel);
-    counter->Initialize(Item(), kRechargeTimeStep);
-    counter->SetInitialCountdown(RechargeTimeMilliseconds());
-    counter->SetOnComplete(Bind<&AutoDrop::OnRefill>(this));
-    counter->SetShowGraphic(currentCapacity <= 0);
+    m_Counter->SetEventChannel(channel);
+    m_Counter->Initialize(Item(), kRechargeTimeStep);
+    m_Counter->SetInitialCountdown(RechargeTimeMilliseconds());
+    m_Counter->SetOnComplete(Bind<&AutoDrop::OnRefill>(this));
+    m_Counter->SetShowGraphic(currentCapacity <= 0);
     Conditional::WaitFrames(kResumeFrames).Do(Bind<&AutoDrop::ResumeCountdown>(this));
 
     const auto request = RequestSlotsEvent::Get().SendGlobal(channel);
-    slots = request->slots ? *request->slots : std::vector<Ref<BoardSlot>>();
+    m_Slots = request->slots ? *request->slots : std::vector<Ref<BoardSlot>>();
 
     GEM::AddListener(Bind<&AutoDrop::OnDestroyInstance>(this), Priority::VeryLow, channel);
     GEM::AddListener(Bind<&AutoDrop::OnBoardModified>(this), Priority::VeryLow, channel);
@@ -91,7 +91,7 @@ void AutoDrop::Dispose() {
     Source::Dispose();
     GEM::RemoveListener(Bind<&AutoDrop::OnDestroyInstance>(this));
     GEM::RemoveListener(Bind<&AutoDrop::OnBoardModified>(this));
-    counter->Dispose();
+    m_Counter->Dispose();
     m_ShakeTweener.Kill();
     m_ShakeTweener = {};
 }
@@ -126,13 +126,13 @@ void AutoDrop::Serialize(JsonWriter& writer) const {
     Source::Serialize(writer);
     writer.Member("currentCapacity", currentCapacity);
     writer.Name("counter");
-    JsonSerialization::WriteObject(writer, *counter);
+    JsonSerialization::WriteObject(writer, *m_Counter);
 }
 
 void AutoDrop::Deserialize(const JsonValue& object) {
     Source::Deserialize(object);
     object.ReadMember("currentCapacity", currentCapacity);
-    if (const JsonValue* saved = object.Find("counter")) JsonSerialization::Read(*saved, *counter);
+    if (const JsonValue* saved = object.Find("counter")) JsonSerialization::Read(*saved, *m_Counter);
 }
 
 int64_t AutoDrop::RechargeTimeMilliseconds() const {
@@ -142,7 +142,7 @@ int64_t AutoDrop::RechargeTimeMilliseconds() const {
 int64_t AutoDrop::SkipCost() const {
     const GlobalSettings& settings = GlobalSettings::Get();
     const int64_t divider = std::max<int64_t>(settings.RechargeTimeDivider, 1);
-    return (counter->RemainingTime() / kWholeMinute + divider) / divider * settings.RechargeCostAmountMultiplier;
+    return (m_Counter->RemainingTime() / kWholeMinute + divider) / divider * settings.RechargeCostAmountMultiplier;
 }
 
 void AutoDrop::TrySpawn() {
@@ -152,8 +152,8 @@ void AutoDrop::TrySpawn() {
     for (const int cell :
          Helpers::EuclideanIterator::GetNeighborsWCorners(kBoardWidth, kBoardHeight, own->GetIndex())) {
         if (currentCapacity <= 0) return;
-        if (cell >= static_cast<int>(slots.size())) continue;
-        const Ref<BoardSlot> slot = slots[static_cast<size_t>(cell)];
+        if (cell >= static_cast<int>(m_Slots.size())) continue;
+        const Ref<BoardSlot> slot = m_Slots[static_cast<size_t>(cell)];
         if (slot && !slot->HasItem()) Spawn(slot);
         // A listener of the drop may have taken the dropper off the board.
         if (!IsAttached()) return;
@@ -175,7 +175,7 @@ void AutoDrop::OnGetDescriptionText(GetDescriptionTextEvent& evt) {
     text += "Drops items to empty neighbor slots!";
     if (IsActive()) return;
     text += "\nNext drop in: <sprite name=TIMER> <u>";
-    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(counter->RemainingTime(), 0), text);
+    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(m_Counter->RemainingTime(), 0), text);
     text += "</u>";
 }
 
@@ -202,7 +202,7 @@ void AutoDrop::Spawn(Ref<BoardSlot> slot) {
     if (!prototype) {
         currentCapacity = 0;
         own->SetSpecialItemProperties();
-        counter->Start();
+        m_Counter->Start();
         return;
     }
     const std::shared_ptr<ItemInstance> spawned = ItemManager::CreateItem(slot, prototype);
@@ -215,8 +215,8 @@ void AutoDrop::Spawn(Ref<BoardSlot> slot) {
 }
 
 void AutoDrop::StartCooldown() {
-    counter->SetShowGraphic(true);
-    counter->Start();
+    m_Counter->SetShowGraphic(true);
+    m_Counter->Start();
 }
 
 void AutoDrop::StopShaking() {
@@ -235,7 +235,7 @@ void AutoDrop::OnRefill() {
 
 void AutoDrop::ResumeCountdown() {
     if (!IsAttached()) return;
-    counter->TryContinueNewSession();
+    m_Counter->TryContinueNewSession();
 }
 
 void AutoDrop::SkipForDiamonds(int64_t cost) {
@@ -255,7 +255,7 @@ void AutoDrop::SkipForAd() {
 }
 
 void AutoDrop::Skip() {
-    counter->Complete();
+    m_Counter->Complete();
     SourceRechargedEvent::Get().SendGlobal();
 }
 

@@ -50,7 +50,7 @@ public:
     int64_t RechargeTimeMilliseconds() const;
     /// The diamonds that skipping the rest of the cooldown costs.
     int64_t SkipCost() const;
-    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *counter; }
+    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *m_Counter; }
     /// Whether it shakes for want of an empty neighbour.
     bool IsShaking() const { return m_ShakeTweener.IsActive(); }
 
@@ -81,10 +81,10 @@ private:
     void SkipForAd();
     void Skip();
 
-    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> counter =
+    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> m_Counter =
         std::make_shared<Helpers::ItemInstanceOfflineCounter>();
     /// The board's slots, as the grid gave them.
-    std::vector<Ref<BoardSlot>> slots;
+    std::vector<Ref<BoardSlot>> m_Slots;
     bool m_ListeningForBoardModifications = false;
     Tween m_ShakeTweener;
 };

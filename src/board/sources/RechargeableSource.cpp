@@ -82,11 +82,11 @@ void RechargeableSource::Initialize() {
     // Also for a source that was added without a template's values.
     if (spawnCountRemaining < 0) spawnCountRemaining = spawnCount;
     m_GlobalSettings = &GlobalSettings::Get();
-    counter->SetEventChannel(SlotChannel());
-    counter->Initialize(Item(), kRechargeTimeStep);
-    counter->SetInitialCountdown(RechargeTimeMilliseconds());
-    counter->SetOnComplete(Bind<&RechargeableSource::OnCountdownCompleted>(this));
-    counter->SetShowGraphic(!IsActive());
+    m_Counter->SetEventChannel(SlotChannel());
+    m_Counter->Initialize(Item(), kRechargeTimeStep);
+    m_Counter->SetInitialCountdown(RechargeTimeMilliseconds());
+    m_Counter->SetOnComplete(Bind<&RechargeableSource::OnCountdownCompleted>(this));
+    m_Counter->SetShowGraphic(!IsActive());
     Conditional::WaitFrames(kResumeFrames).Do(Bind<&RechargeableSource::ResumeCountdown>(this));
 }
 
@@ -102,7 +102,7 @@ void RechargeableSource::RemoveEventListeners(EventListenerCollection& listeners
 
 void RechargeableSource::Dispose() {
     Source::Dispose();
-    counter->Dispose();
+    m_Counter->Dispose();
 }
 
 void RechargeableSource::GetItemActions(std::vector<SlotAction>& actions) {
@@ -133,7 +133,7 @@ void RechargeableSource::GetItemActions(std::vector<SlotAction>& actions) {
             .Action = {this, [this, cost] { SkipForDiamonds(cost); }},
         });
     }
-    const bool nearlyDone = counter->RemainingTime() < settings.RechargeHybridRewardedTimeMilliseconds();
+    const bool nearlyDone = m_Counter->RemainingTime() < settings.RechargeHybridRewardedTimeMilliseconds();
     if ((hybrid && nearlyDone) || payment == PaymentType::Rewarded) {
         actions.push_back({
             .Id = id,
@@ -148,13 +148,13 @@ void RechargeableSource::Serialize(JsonWriter& writer) const {
     Source::Serialize(writer);
     writer.Member("spawnCountRemaining", spawnCountRemaining);
     writer.Name("counter");
-    JsonSerialization::WriteObject(writer, *counter);
+    JsonSerialization::WriteObject(writer, *m_Counter);
 }
 
 void RechargeableSource::Deserialize(const JsonValue& object) {
     Source::Deserialize(object);
     object.ReadMember("spawnCountRemaining", spawnCountRemaining);
-    if (const JsonValue* saved = object.Find("counter")) JsonSerialization::Read(*saved, *counter);
+    if (const JsonValue* saved = object.Find("counter")) JsonSerialization::Read(*saved, *m_Counter);
 }
 
 int64_t RechargeableSource::GetRechargeTimeMilliseconds(int thirds) const {
@@ -164,7 +164,7 @@ int64_t RechargeableSource::GetRechargeTimeMilliseconds(int thirds) const {
 int64_t RechargeableSource::SkipCost() const {
     const int64_t divider = m_GlobalSettings->RechargeTimeDivider;
     // A countdown that is due but has not ticked yet still costs one unit.
-    const int64_t remaining = std::max<int64_t>(counter->RemainingTime(), 1);
+    const int64_t remaining = std::max<int64_t>(m_Counter->RemainingTime(), 1);
     return ((remaining - 1) / kMillisecondsPerMinute + divider) / divider *
            m_GlobalSettings->RechargeCostAmountMultiplier;
 }
@@ -179,7 +179,7 @@ void RechargeableSource::OnGetDescriptionText(GetDescriptionTextEvent& evt) {
     }
     text += IsAtTopLevel() ? "Wait " : "Merge or wait ";
     text += "to get items:\n<sprite name=TIMER> <u>";
-    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(counter->RemainingTime(), 0), text);
+    TimeManagement::TimeManager::WhatIsFormatShort(std::max<int64_t>(m_Counter->RemainingTime(), 0), text);
     text += "</u>";
     evt.RequiresContinuousUpdate = true;
 }
@@ -222,7 +222,7 @@ bool RechargeableSource::HasEnergy() const {
 }
 
 void RechargeableSource::Deplete() {
-    if (!counter->IsActive()) counter->SetRemainingTime(GetRechargeTimeMilliseconds(kThirds));
+    if (!m_Counter->IsActive()) m_Counter->SetRemainingTime(GetRechargeTimeMilliseconds(kThirds));
     spawnCountRemaining = 0;
     CheckRecharge();
 }
@@ -230,7 +230,7 @@ void RechargeableSource::Deplete() {
 void RechargeableSource::CheckRecharge() {
     const int capacity = spawnCount;
     const int third = capacity / kThirds;
-    const int64_t before = counter->RemainingTime();
+    const int64_t before = m_Counter->RemainingTime();
     const auto extend = [&](int fromThirds, int toThirds) {
         return before - GetRechargeTimeMilliseconds(fromThirds) + GetRechargeTimeMilliseconds(toThirds);
     };
@@ -259,8 +259,8 @@ void RechargeableSource::CheckRecharge() {
 }
 
 void RechargeableSource::RestartCountdown(int64_t remaining, bool showGraphic) {
-    counter->SetShowGraphic(showGraphic);
-    counter->Start(remaining);
+    m_Counter->SetShowGraphic(showGraphic);
+    m_Counter->Start(remaining);
 }
 
 void RechargeableSource::OnCountdownCompleted() {
@@ -280,7 +280,7 @@ void RechargeableSource::OnCountdownCompleted() {
 
 void RechargeableSource::ResumeCountdown() {
     if (!IsAttached()) return;
-    counter->TryContinueNewSession();
+    m_Counter->TryContinueNewSession();
 }
 
 void RechargeableSource::SkipForFree() {
@@ -313,8 +313,8 @@ void RechargeableSource::SkipForAd() {
 }
 
 void RechargeableSource::Skip() {
-    counter->Complete();
-    counter->Complete();
+    m_Counter->Complete();
+    m_Counter->Complete();
 }
 
 }  // namespace BoardManagement::inline Components

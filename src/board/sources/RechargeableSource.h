@@ -47,7 +47,7 @@ public:
     /// The diamonds that skipping the rest of the countdown costs: one unit for each started divider of minutes.
     int64_t SkipCost() const;
 
-    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *counter; }
+    const Helpers::ItemInstanceOfflineCounter& Counter() const { return *m_Counter; }
     /// Starts the next third of the recharge when the remaining count has just fallen to where one begins.
     void CheckRecharge();
     /// Empties it at once, for developers. A countdown that is not running has no time left worth keeping, so the
@@ -81,7 +81,7 @@ private:
     /// Two completions: two thirds of the capacity.
     void Skip();
 
-    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> counter =
+    std::shared_ptr<Helpers::ItemInstanceOfflineCounter> m_Counter =
         std::make_shared<Helpers::ItemInstanceOfflineCounter>();
     const GlobalSettings* m_GlobalSettings = nullptr;
 };

@@ -19,7 +19,6 @@ public:
     /// The index of the step that runs or is to run next; past the last once the tutorial is over.
     int CurrentTutorialIndex() const;
     void SetCurrentTutorialIndex(int index) const;
-    bool HasActiveStep() const { return m_ActiveStep != nullptr; }
 
 protected:
     void OnValidate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/core/BoardSlot.h"
@@ -31,12 +32,7 @@ public:
     /// The main board's slots, in index order.
     const std::vector<Ref<BoardSlot>>& BoardSlots() const { return m_BoardSlots; }
     void SetBoardSlots(std::vector<Ref<BoardSlot>> slots) { m_BoardSlots = std::move(slots); }
-    void SetOnCompletedInternally(Action completed) { m_OnCompletedInternally = completed; }
-
-    bool ShowsHand() const { return m_ShowHand; }
-    bool Highlights() const { return m_Highlight; }
-    bool ShowsText() const { return m_ShowText; }
-    bool DisablesOtherInteractions() const { return m_DisableOtherInteractions; }
+    void SetOnCompletedInternally(Action completed) { m_OnCompletedInternally = std::move(completed); }
 
 protected:
     /// The player has done what the step asks.

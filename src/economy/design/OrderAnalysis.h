@@ -23,6 +23,7 @@ struct OrderItemAnalysisResult {
     int historyAwareCount = 0;
 };
 
+/// The cost of each line of one order, in the order in which its lines stand.
 struct OrderAnalysisResult {
     std::vector<OrderItemAnalysisResult> results;
 };

@@ -23,8 +23,6 @@ public:
     /// The drop hint waits for a player above this level.
     static constexpr int kDropTutorialAboveLevel = 4;
 
-    bool IsPotentialTransfer() const { return m_PotentialTransfer; }
-
     void OnPointerEnter(PointerEvent& event) override;
     void OnPointerExit(PointerEvent& event) override;
 

@@ -39,14 +39,14 @@ float ParseSliderValue(const std::string& text) {
 }  // namespace
 
 void ExperienceBar::Describe(TypeInfo<ExperienceBar>& type) {
-    type.Field("expSlider", &ExperienceBar::expSlider);
+    type.Field("expSlider", &ExperienceBar::m_ExpSlider);
     type.Field("m_Experience", &ExperienceBar::m_Experience);
     type.Field("m_ExpText", &ExperienceBar::m_ExpText);
     type.Operation("UpdateSlider", &ExperienceBar::UpdateSlider);
 }
 
 void ExperienceBar::OnValidate() {
-    RequireFields({{"expSlider", expSlider}, {"m_Experience", m_Experience}});
+    RequireFields({{"expSlider", m_ExpSlider}, {"m_Experience", m_Experience}});
 }
 
 void ExperienceBar::OnStart() {
@@ -66,7 +66,7 @@ void ExperienceBar::SetInitialValues() {
 
 void ExperienceBar::UpdateSlider() {
     // A fill that is still under way goes on from where it is.
-    if (m_SliderTween.IsActive()) m_LastSliderVal = expSlider->Value();
+    if (m_SliderTween.IsActive()) m_LastSliderVal = m_ExpSlider->Value();
     m_SliderTween.Kill();
 
     float target = kFull;
@@ -76,9 +76,9 @@ void ExperienceBar::UpdateSlider() {
     }
     ShowLabel();
 
-    expSlider->SetValue(m_LastSliderVal);
+    m_ExpSlider->SetValue(m_LastSliderVal);
     m_SliderTween =
-        Tweens::Slide(*expSlider, target, kFillSeconds).OnComplete(Bind<&ExperienceBar::StoreLastSliderValue>(this));
+        Tweens::Slide(*m_ExpSlider, target, kFillSeconds).OnComplete(Bind<&ExperienceBar::StoreLastSliderValue>(this));
 }
 
 void ExperienceBar::RaiseExperienceToLevelStart() {
@@ -129,7 +129,7 @@ void ExperienceBar::ShowLabel() const {
 }
 
 void ExperienceBar::StoreLastSliderValue() {
-    m_LastSliderVal = expSlider->Value();
+    m_LastSliderVal = m_ExpSlider->Value();
     // Reaches the store with the next commit.
     SerializationContext::Default().SetString(kLastSliderValueKey, fmt::format("{}", m_LastSliderVal));
 }

@@ -40,7 +40,7 @@ private:
     void ShowLabel() const;
     void StoreLastSliderValue();
 
-    Ref<Slider> expSlider;
+    Ref<Slider> m_ExpSlider;
     Ref<IntVariable> m_Experience;
     Ref<Text> m_ExpText;
 

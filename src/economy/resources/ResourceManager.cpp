@@ -189,7 +189,7 @@ void ResourceManager::ShowAmountsMenu(Ref<IntVariable> variable) {
 void ResourceManager::StartRegeneration() {
     const int64_t now = TimeManager::GetTime();
     const int64_t firstDue = SaturatingAdd(now, EnergyInterval());
-    m_NextEnergyEarnTime = m_SerializationContext->GetLong(KeyNextEnergyEarnTime, -1);
+    m_NextEnergyEarnTime = m_SerializationContext->GetLong(kNextEnergyEarnTimeKey, -1);
     // A game time that could not be read starts again from 0, and must not leave a due time days ahead of it.
     m_NextEnergyEarnTime = m_NextEnergyEarnTime < 0 ? firstDue : std::min(m_NextEnergyEarnTime, firstDue);
     StoreNextEnergyEarnTime();
@@ -273,7 +273,7 @@ void ResourceManager::ShowEnergyBalance() const {
 }
 
 void ResourceManager::StoreNextEnergyEarnTime() const {
-    m_SerializationContext->SetLong(KeyNextEnergyEarnTime, m_NextEnergyEarnTime);
+    m_SerializationContext->SetLong(kNextEnergyEarnTimeKey, m_NextEnergyEarnTime);
     m_SerializationContext->Push();
 }
 

@@ -22,7 +22,7 @@ namespace ResourceManagement {
 /// Its listeners are registered once and never removed, so a run has exactly one.
 class ResourceManager final : public SceneBehaviour {
 public:
-    static constexpr std::string_view KeyNextEnergyEarnTime = "next_energy_earn_time";
+    static constexpr std::string_view kNextEnergyEarnTimeKey = "next_energy_earn_time";
 
     static void Describe(TypeInfo<ResourceManager>& type);
 

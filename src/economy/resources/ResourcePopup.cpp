@@ -56,7 +56,7 @@ void ResourcePopup::OnStart() {
 }
 
 bool ResourcePopup::IsTutorialPending() const {
-    return !SerializationContext::Default().GetBool(KeyTutorialShown, false);
+    return !SerializationContext::Default().GetBool(kTutorialShownKey, false);
 }
 
 void ResourcePopup::PreparePopupForTutorial() {
@@ -110,7 +110,7 @@ void ResourcePopup::GainFreeResourceOnTutorial() {
     ShowCards(/*tutorialDone=*/true);
 
     SerializationContext& context = SerializationContext::Default();
-    context.SetBool(KeyTutorialShown, true);
+    context.SetBool(kTutorialShownKey, true);
     context.Push();
 
     Popup::ToggleExit(true);

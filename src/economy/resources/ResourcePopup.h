@@ -20,7 +20,7 @@ namespace ResourceManagement {
 /// It listens from its start hook on, so it waits for its first showing active, below a canvas that is switched off.
 class ResourcePopup final : public SceneBehaviour, public UI::IPopupBehaviour<ResourcePopup> {
 public:
-    static constexpr std::string_view KeyTutorialShown = "resource_popup_tutorial_shown";
+    static constexpr std::string_view kTutorialShownKey = "resource_popup_tutorial_shown";
     static constexpr int kFreeAmount = 100;
 
     static void Describe(TypeInfo<ResourcePopup>& type);

@@ -18,23 +18,23 @@ using OrrinTemplateProjects::UI::Popup;
 }  // namespace
 
 void ResourceRewardPopup::Describe(TypeInfo<ResourceRewardPopup>& type) {
-    type.Field("rewardedButton", &ResourceRewardPopup::rewardedButton);
-    type.Field("claimButton", &ResourceRewardPopup::claimButton);
-    type.Field("rewardText", &ResourceRewardPopup::rewardText);
-    type.Field("rewardImage", &ResourceRewardPopup::rewardImage);
+    type.Field("rewardedButton", &ResourceRewardPopup::m_RewardedButton);
+    type.Field("claimButton", &ResourceRewardPopup::m_ClaimButton);
+    type.Field("rewardText", &ResourceRewardPopup::m_RewardText);
+    type.Field("rewardImage", &ResourceRewardPopup::m_RewardImage);
 }
 
 void ResourceRewardPopup::OnValidate() {
-    RequireFields({{"rewardedButton", rewardedButton},
-                   {"claimButton", claimButton},
-                   {"rewardText", rewardText},
-                   {"rewardImage", rewardImage}});
+    RequireFields({{"rewardedButton", m_RewardedButton},
+                   {"claimButton", m_ClaimButton},
+                   {"rewardText", m_RewardText},
+                   {"rewardImage", m_RewardImage}});
 }
 
 void ResourceRewardPopup::OnStart() {
     GEM::AddListener(Bind<&ResourceRewardPopup::OnPopupShow>(this));
-    rewardedButton->OnFail().AddListener(Bind<&ResourceRewardPopup::OnAdMissed>(this));
-    rewardedButton->OnTimeout().AddListener(Bind<&ResourceRewardPopup::OnAdMissed>(this));
+    m_RewardedButton->OnFail().AddListener(Bind<&ResourceRewardPopup::OnAdMissed>(this));
+    m_RewardedButton->OnTimeout().AddListener(Bind<&ResourceRewardPopup::OnAdMissed>(this));
 }
 
 void ResourceRewardPopup::OnPopupShow(ShowPopupEvent<ResourceRewardPopup>& evt) {
@@ -46,20 +46,20 @@ void ResourceRewardPopup::OnPopupShow(ShowPopupEvent<ResourceRewardPopup>& evt) 
 
 Ref<SceneNode> ResourceRewardPopup::SetValues() {
     const IShopItem& item = *m_Content->ShopItem;
-    rewardedButton->OnSuccess().RemoveAllListeners();
-    claimButton->OnClick().RemoveAllListeners();
+    m_RewardedButton->OnSuccess().RemoveAllListeners();
+    m_ClaimButton->OnClick().RemoveAllListeners();
 
     // The ad may have answered within the press already.
     const auto whileTheAdRuns = [this] {
-        if (rewardedButton->AwaitsAnswer()) claimButton->SetInteractable(false);
+        if (m_RewardedButton->AwaitsAnswer()) m_ClaimButton->SetInteractable(false);
     };
-    rewardedButton->Enable({this, whileTheAdRuns}, Engine::Unicode::ToLower(item.Name()));
-    rewardedButton->OnSuccess().AddListener(Bind<&ResourceRewardPopup::OnAdWatched>(this));
-    claimButton->OnClick().AddListener(Bind<&ResourceRewardPopup::OnClaimButton>(this));
-    claimButton->SetInteractable(true);
+    m_RewardedButton->Enable({this, whileTheAdRuns}, Engine::Unicode::ToLower(item.Name()));
+    m_RewardedButton->OnSuccess().AddListener(Bind<&ResourceRewardPopup::OnAdWatched>(this));
+    m_ClaimButton->OnClick().AddListener(Bind<&ResourceRewardPopup::OnClaimButton>(this));
+    m_ClaimButton->SetInteractable(true);
 
-    rewardText->SetText(fmt::format("<sprite name={}>  +{}", item.Name(), item.GetPaymentData().quantity));
-    BoardManagement::Helpers::UIExtensions::SetSpriteNullSafe(*rewardImage, m_Content->Sprite);
+    m_RewardText->SetText(fmt::format("<sprite name={}>  +{}", item.Name(), item.GetPaymentData().quantity));
+    BoardManagement::Helpers::UIExtensions::SetSpriteNullSafe(*m_RewardImage, m_Content->Sprite);
     return Node();
 }
 
@@ -72,8 +72,8 @@ void ResourceRewardPopup::OnClaimButton() {
 }
 
 void ResourceRewardPopup::Close(const Action& choice) {
-    rewardedButton->Disable();
-    claimButton->SetInteractable(false);
+    m_RewardedButton->Disable();
+    m_ClaimButton->SetInteractable(false);
     UI::PopupExitEvent::Get(UI::PopupExitEvent::kDefaultWaitTime).SendGlobal();
     // A copy: the choice may bring the next showing, which replaces the content.
     const Action run = choice;
@@ -81,7 +81,7 @@ void ResourceRewardPopup::Close(const Action& choice) {
 }
 
 void ResourceRewardPopup::OnAdMissed() {
-    if (m_Content && Popup::IsOpenWith(Node())) claimButton->SetInteractable(true);
+    if (m_Content && Popup::IsOpenWith(Node())) m_ClaimButton->SetInteractable(true);
 }
 
 }  // namespace Shop

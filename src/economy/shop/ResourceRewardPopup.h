@@ -49,10 +49,10 @@ private:
     void OnAdMissed();
     void Close(const Action& choice);
 
-    Ref<Advertisement::RewardedButton> rewardedButton;
-    Ref<Button> claimButton;
-    Ref<Text> rewardText;
-    Ref<Image> rewardImage;
+    Ref<Advertisement::RewardedButton> m_RewardedButton;
+    Ref<Button> m_ClaimButton;
+    Ref<Text> m_RewardText;
+    Ref<Image> m_RewardImage;
 
     std::shared_ptr<const Content> m_Content;
 };

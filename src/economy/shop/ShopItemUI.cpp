@@ -54,7 +54,7 @@ void ShopItemUI::OnValidate() {
 }
 
 std::string ShopItemUI::StockKey(const IShopItem& item) {
-    return fmt::format(fmt::runtime(KeyStockFormat), item.ItemTemplateId());
+    return fmt::format(fmt::runtime(kStockKeyFormat), item.ItemTemplateId());
 }
 
 void ShopItemUI::SetValues(std::shared_ptr<IShopItem> item) {

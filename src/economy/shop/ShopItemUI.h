@@ -17,7 +17,7 @@ namespace Shop {
 /// One purchase runs at a time: the buy button stays off until the purchase has succeeded, failed or timed out.
 class ShopItemUI : public SceneBehaviour {
 public:
-    static constexpr std::string_view KeyStockFormat = "shop_item_{0}_quantity";
+    static constexpr std::string_view kStockKeyFormat = "shop_item_{0}_quantity";
 
     static void Describe(TypeInfo<ShopItemUI>& type);
 

@@ -135,7 +135,7 @@ void RenewableShopItem::Describe(TypeInfo<RenewableShopItem>& type) {
 }
 
 std::string RenewableShopItem::Key() const {
-    return fmt::format(fmt::runtime(KeyCurrentTemplateFormat), BundleId);
+    return fmt::format(fmt::runtime(kCurrentTemplateKeyFormat), BundleId);
 }
 
 void RenewableShopItem::Initialize() {

@@ -71,7 +71,7 @@ private:
 /// stored, and kept until a restock.
 class RenewableShopItem final : public TemplateShopItem {
 public:
-    static constexpr std::string_view KeyCurrentTemplateFormat = "{0}_current_template_id";
+    static constexpr std::string_view kCurrentTemplateKeyFormat = "{0}_current_template_id";
 
     static void Describe(TypeInfo<RenewableShopItem>& type);
 

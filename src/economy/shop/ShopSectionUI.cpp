@@ -70,7 +70,7 @@ void ShopSectionUI::OnStart() {
 }
 
 void ShopSectionUI::OnDisable() {
-    if (m_HasStarted && IsFlashSale()) SerializationContext::Default().SetInt(KeyDayAndMonth, Now().day);
+    if (m_HasStarted && IsFlashSale()) SerializationContext::Default().SetInt(kDayAndMonthKey, Now().day);
 }
 
 void ShopSectionUI::SetShopItemUIs() {
@@ -88,12 +88,12 @@ void ShopSectionUI::RefreshFlashSaleIfRequired() {
     TimeManagement::TimeManager::StartPeriodicInvocation(Bind<&ShopSectionUI::UpdateTimer>(this), kTimerInterval);
     SerializationContext& context = SerializationContext::Default();
     const int today = Now().day;
-    if (context.GetInt(KeyDayAndMonth, today) == today) {
+    if (context.GetInt(kDayAndMonthKey, today) == today) {
         SetShopItemUIs();
     } else {
         ReStockFlashSaleItems();
     }
-    context.SetInt(KeyDayAndMonth, today);
+    context.SetInt(kDayAndMonthKey, today);
 }
 
 void ShopSectionUI::ReStockFlashSaleItems() {

@@ -19,7 +19,7 @@ namespace Shop {
 /// refresh, so a sale that is switched off never restocks on the next day.
 class ShopSectionUI final : public SceneBehaviour {
 public:
-    static constexpr std::string_view KeyDayAndMonth = "day_and_month";
+    static constexpr std::string_view kDayAndMonthKey = "day_and_month";
 
     static void Describe(TypeInfo<ShopSectionUI>& type);
 

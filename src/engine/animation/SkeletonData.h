@@ -39,6 +39,7 @@ struct SlotPose {
     Color color = Color::White();
 };
 
+/// A bone of the skeleton as authored, with its pose at rest.
 struct SkeletonBone : BonePose {
     static void Describe(TypeInfo<SkeletonBone>& type);
 
@@ -57,6 +58,7 @@ struct SkeletonSlot : SlotPose {
     std::optional<Vec2> size;
 };
 
+/// The keys of one bone in a clip.
 struct BoneKeys {
     static void Describe(TypeInfo<BoneKeys>& type);
 
@@ -66,6 +68,7 @@ struct BoneKeys {
     Timeline<Vec2> scale;
 };
 
+/// The keys of one slot in a clip.
 struct SlotKeys {
     static void Describe(TypeInfo<SlotKeys>& type);
 
@@ -75,6 +78,7 @@ struct SlotKeys {
     Timeline<float> alpha;
 };
 
+/// A named animation of the skeleton.
 struct SkeletonClip {
     static void Describe(TypeInfo<SkeletonClip>& type);
 

@@ -28,7 +28,7 @@ struct Timeline {
         if (next == keys.begin()) return;
         const Key& last = *(next - 1);
         value = last.value;
-        if constexpr (requires { value - value; }) {
+        if constexpr (requires(const T& a, const T& b) { a - b; }) {
             if (next == keys.end()) return;
             value = LerpUnclamped(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
         }

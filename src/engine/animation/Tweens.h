@@ -19,6 +19,7 @@ class Text;
 class Transform;
 enum class PropertyId : int;
 
+/// A blow that swings a value out from where it stands and back, ever less far.
 struct Punch {
     Vec3 strength;
     /// Swings per second. There is always one.
@@ -27,6 +28,7 @@ struct Punch {
     float elasticity = 1;
 };
 
+/// A trembling of a value around where it stands.
 struct Shake {
     Vec3 strength;
     /// Swings per second. There is always one.

@@ -192,7 +192,7 @@ struct Codec<std::shared_ptr<T>> {
 
 template <class T>
 const ValueType& ValueTypeOf() {
-    static constexpr ValueType type{
+    static constexpr ValueType kType{
         .id = typeid(T),
         .create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
         .read = [](const ContentValue& value, void* out) { Codec<T>::Read(value, *static_cast<T*>(out)); },
@@ -205,7 +205,7 @@ const ValueType& ValueTypeOf() {
             return nullptr;
         }(),
     };
-    return type;
+    return kType;
 }
 
 }  // namespace Engine

@@ -31,7 +31,10 @@ struct Color {
     }
     /// Clamps the channels. Not a number counts as 0.
     constexpr Bytes ToBytes() const {
-        const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5F); };
+        // Adding a half rounds a value that is never negative, and std::round is not constexpr.
+        const auto byte = [](float value) {
+            return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+        };
         return {byte(r), byte(g), byte(b), byte(a)};
     }
 

@@ -21,6 +21,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How the window, or the headless surface in its place, is opened.
 struct DisplayOptions {
     std::string title;
     /// Of the window, in its own points. Without one it has the screen's usual shape and nearly the desktop's height.

@@ -61,9 +61,9 @@ private:
 class Routine::promise_type {
 public:
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    static std::suspend_always initial_suspend() noexcept { return {}; }
-    static std::suspend_always final_suspend() noexcept { return {}; }
-    static void return_void() {}
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    std::suspend_always final_suspend() const noexcept { return {}; }
+    void return_void() const {}
     void unhandled_exception() { m_Error = std::current_exception(); }
 
     std::suspend_always await_transform(const Wait& wait) {

@@ -12,6 +12,7 @@ namespace Engine {
 
 enum class RewardedResult { Failed, Skipped, Finished };
 
+/// What the ad service is started with: the publisher's key and the units of each kind of ad.
 struct AdSetup {
     std::string appKey;
     std::vector<std::string> rewardedUnits;

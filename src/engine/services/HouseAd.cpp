@@ -36,11 +36,12 @@ void HouseAd::Skip() {
 Routine HouseAd::CountDown() {
     const double end = Time::UnscaledNow() + m_Seconds;
     int shown = 0;
-    for (double left = m_Seconds; left > 0; left = end - Time::UnscaledNow()) {
+    for (double left = m_Seconds; left > 0;) {
         const int count = ToInt(std::ceil(left));
         if (std::exchange(shown, count) != count) m_OnCount.Invoke(std::to_string(count));
         m_OnShareLeft.Invoke(static_cast<float>(left / m_Seconds));
         co_await Wait::Frames(1);
+        left = end - Time::UnscaledNow();
     }
     m_IsFinished = true;
     Destroy(Node());

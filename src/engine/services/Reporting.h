@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+/// One named value that goes with an analytics event.
 struct EventParameter {
     std::string name;
     std::variant<int64_t, double, std::string> value;

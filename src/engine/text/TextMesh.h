@@ -13,6 +13,7 @@ class DrawList;
 class Font;
 class Texture;
 
+/// How a laid-out text is coloured and how much of it shows, which may change on any frame without a new layout.
 struct TextPaint {
     Color fill;
     Color outline;

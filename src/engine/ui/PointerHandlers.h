@@ -30,6 +30,7 @@ public:
     virtual void OnPointerUp(PointerEvent& event) = 0;
 };
 
+/// Heard once a press has been let go on the node it began on.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
@@ -48,6 +49,7 @@ public:
     virtual void OnEndDrag(PointerEvent& /*event*/) {}
 };
 
+/// Heard while the pointer stands over the node, for the wheel.
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;

@@ -17,11 +17,11 @@ struct TablePool {
 
 void EventListenerCollection::ReleasePooled::operator()(EventListenerCollection* table) const {
     std::unique_ptr<EventListenerCollection> owned(table);
-    if (TablePool* pool = Runtime::Find<TablePool>()) pool->idle.push_back(std::move(owned));
+    if (auto* pool = Runtime::Find<TablePool>()) pool->idle.push_back(std::move(owned));
 }
 
 EventListenerCollection::Lease EventListenerCollection::GetFromPool() {
-    TablePool& pool = Runtime::Get<TablePool>();
+    auto& pool = Runtime::Get<TablePool>();
     if (pool.idle.empty()) return Lease(new EventListenerCollection());
 
     Lease table(pool.idle.back().release());

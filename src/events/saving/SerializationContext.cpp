@@ -45,7 +45,7 @@ std::unique_ptr<SerializationContext> BuildDefault() {
 }  // namespace
 
 SerializationContext& SerializationContext::Default() {
-    DefaultContexts& contexts = Runtime::Get<DefaultContexts>();
+    auto& contexts = Runtime::Get<DefaultContexts>();
     if (!contexts.current) contexts.current = contexts.all.emplace_back(BuildDefault()).get();
     return *contexts.current;
 }

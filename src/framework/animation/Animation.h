@@ -94,7 +94,7 @@ public:
 
     /// Writes the start value at once and lists the animation. It goes on from where it was unless it is `Reset`.
     std::shared_ptr<AnimationOf> Start() {
-        const auto self = std::static_pointer_cast<AnimationOf>(shared_from_this());
+        auto self = std::static_pointer_cast<AnimationOf>(shared_from_this());
         Hand(m_From);
         AnimationModule::AddAnimation(self);
         return self;

@@ -12,6 +12,7 @@ public:
     virtual ~Lerper() = default;
 };
 
+/// Mixes two values of one type: `t` 0 gives `a`, 1 gives `b`.
 template <class T>
 class LerperOf : public Lerper {
 public:

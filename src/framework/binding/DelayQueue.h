@@ -45,7 +45,7 @@ private:
     };
 
     void Grow() {
-        std::ranges::rotate(m_Ring, m_Ring.begin() + static_cast<ptrdiff_t>(std::exchange(m_Head, 0)));
+        std::rotate(m_Ring.begin(), m_Ring.begin() + static_cast<ptrdiff_t>(std::exchange(m_Head, 0)), m_Ring.end());
         m_Ring.resize(std::max(kFirstCapacity, 2 * m_Ring.size()));
     }
 

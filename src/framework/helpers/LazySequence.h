@@ -20,9 +20,9 @@ public:
 
     struct promise_type {
         Walk get_return_object() { return Walk(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        static std::suspend_always initial_suspend() noexcept { return {}; }
-        static std::suspend_always final_suspend() noexcept { return {}; }
-        static void return_void() {}
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        std::suspend_always final_suspend() const noexcept { return {}; }
+        void return_void() const {}
         [[noreturn]] static void unhandled_exception() { throw; }
 
         std::suspend_always yield_value(const T& element) {

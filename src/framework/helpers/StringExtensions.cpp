@@ -30,7 +30,7 @@ std::string Simplify(std::string_view text) {
     std::string identifier;
     for (text = Trim(text); !text.empty();) {
         const char32_t code = Unicode::ToLower(TakeCharacter(text));
-        AppendCharacter(identifier, IsKept(code, AllowedChars) ? code : U'_');
+        AppendCharacter(identifier, IsKept(code, kAllowedChars) ? code : U'_');
     }
     return identifier;
 }

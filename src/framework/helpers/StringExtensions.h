@@ -9,7 +9,7 @@
 namespace OrrinCommon::StringExtensions {
 
 /// What an identifier may hold besides letters and digits.
-inline constexpr std::u32string_view AllowedChars = U"_-";
+inline constexpr std::u32string_view kAllowedChars = U"_-";
 
 /// The text without the white space at its ends.
 std::string_view Trim(std::string_view text);

@@ -41,7 +41,7 @@ public:
     /// The first call finds the instance or makes it. From then on the answer stands, even once it has been
     /// destroyed, until another T registers.
     static Ref<T> Instance() {
-        Registration& registration = Runtime::Get<Registration>();
+        auto& registration = Runtime::Get<Registration>();
         if (!registration.didCacheInstance) LookUp(registration);
         return registration.instance;
     }

@@ -68,8 +68,10 @@ ComponentCollection::Element ComponentCollection::FindClass(const std::type_info
 
 ComponentCollection ComponentCollection::NotOverriddenBy(const ComponentCollection& overrides) const {
     ComponentCollection rest = *this;
-    std::erase_if(rest.m_Components,
-                  [&overrides](const Element& each) { return overrides.FindClass(typeid(*each)) != nullptr; });
+    std::erase_if(rest.m_Components, [&overrides](const Element& each) {
+        const ItemComponent& component = *each;
+        return overrides.FindClass(typeid(component)) != nullptr;
+    });
     return rest;
 }
 

@@ -2,7 +2,8 @@
 
 #include "items/components/ItemComponent.h"
 
-namespace BoardManagement::inline Components::ComponentImplementations {
+// clang-tidy 14 takes the inline namespace in the middle for one that stands apart.
+namespace BoardManagement::inline Components::ComponentImplementations {  // NOLINT(modernize-concat-nested-namespaces)
 
 /// Holds a place on a template while an author works on it. No record may hold one.
 class Mock final : public ItemComponent {

@@ -174,7 +174,8 @@ void ItemInstance::AttachComponents() {
     for (const auto& component : snapshot.Elements()) {
         if (!IsLive()) return;
         if (component->IsAttached() || !m_Components.Contains(*component)) continue;
-        Attach(*component, m_PrivateTemplate->Components().FindClass(typeid(*component)).get());
+        const ItemComponent& each = *component;
+        Attach(*component, m_PrivateTemplate->Components().FindClass(typeid(each)).get());
     }
 }
 

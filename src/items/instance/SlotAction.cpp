@@ -26,7 +26,7 @@ int SlotAction::Order() const {
         kUndoSell,        kSkipBubbleGem,        kSkipBubbleRewarded};
     constexpr int kOrderOfOthers = 100;
 
-    const auto place = std::ranges::find(kActionOrders, Id);
+    const auto* const place = std::ranges::find(kActionOrders, Id);
     return place != kActionOrders.end() ? static_cast<int>(place - kActionOrders.begin()) + 1 : kOrderOfOthers;
 }
 

@@ -67,8 +67,9 @@ private:
 
     static void RequireSaved(const ComponentCollection& components, const ContentValue& entry) {
         const auto unsaved = std::ranges::find_if_not(components, &ItemComponent::CanBeSerialized);
-        if (unsaved != components.end())
-            entry.Fail(fmt::format("no save holds a {}", SimpleClassName(typeid(**unsaved))));
+        if (unsaved == components.end()) return;
+        const ItemComponent& component = **unsaved;
+        entry.Fail(fmt::format("no save holds a {}", SimpleClassName(typeid(component))));
     }
 
     std::map<std::string, ItemInstance, std::less<>> m_Legend;

@@ -45,8 +45,6 @@ using BoardManagement::ItemTemplate;
 using BoardManagement::Components::ChainMember;
 using BoardManagement::Components::IChest;
 using BoardManagement::Components::ICollectable;
-using BoardManagement::Components::IHidden;
-using BoardManagement::Components::ILocked;
 using BoardManagement::Components::Source;
 using OrrinTemplateProjects::UI::Popup;
 using Templates = std::vector<Ref<ItemTemplate>>;
@@ -54,7 +52,6 @@ using Templates = std::vector<Ref<ItemTemplate>>;
 constexpr float kTabScaleTime = 0.5F;
 constexpr std::string_view kCreates = "CREATES";
 constexpr std::string_view kCreatedBy = "CREATED BY";
-constexpr std::string_view KeyRoomCount = "room_count";
 
 /// Whether the template has a component of the class that content knows by this name, or of one derived from it. The
 /// kinds of chests, boxes and shape shifters sort the chains, and each of them is one class of the board's.
@@ -188,7 +185,7 @@ void Catalogue::BuildItemRows() {
     m_CatalogueCanvas->SetEnabled(false);
     RuntimeDatabase& database = Database();
     for (const Ref<ItemChain>& chain : database.GetItemChains()) {
-        if (!chain || std::ranges::find(SkippedChainIds, chain->id) != std::end(SkippedChainIds)) continue;
+        if (!chain || std::ranges::find(kSkippedChainIds, chain->id) != std::end(kSkippedChainIds)) continue;
         const Templates* items = database.GetItemsOfChain(chain);
         if (!items || items->empty()) continue;
         BuildChainRow(chain, *items);
@@ -217,7 +214,7 @@ void Catalogue::BuildChainRow(Ref<ItemChain> chain, const Templates& items) {
     strip.SetName("Items");
     for (size_t i = 0; i < items.size(); ++i) {
         const Ref<ItemTemplate>& item = items[i];
-        if (!item || item->id == SkippedTemplateId) continue;
+        if (!item || item->id == kSkippedTemplateId) continue;
         SceneNode& box = Instantiate(*m_ItemBoxBlueprint, &strip);
         box.SetName(fmt::format("Item{}", item->id));
         const Ref<UI::CatalogueItemUI> ui = box.GetComponent<UI::CatalogueItemUI>();
@@ -240,14 +237,14 @@ void Catalogue::BuildPopup() {
 }
 
 void Catalogue::BuildRoomEntries() {
-    int count = SerializationContext::Default().GetInt(KeyRoomCount, DefaultRoomCount);
-    if (count < 0 || count > MostRooms) {
-        Log::Warning("The saved '{}' is no count of rooms: {}. It counts as {}.", KeyRoomCount, count,
-                     DefaultRoomCount);
-        count = DefaultRoomCount;
+    int count = SerializationContext::Default().GetInt(Rooms::RoomItemManager::kRoomCountKey, kDefaultRoomCount);
+    if (count < 0 || count > kMostRooms) {
+        Log::Warning("The saved '{}' is no count of rooms: {}. It counts as {}.", Rooms::RoomItemManager::kRoomCountKey,
+                     count, kDefaultRoomCount);
+        count = kDefaultRoomCount;
     }
     // An index that names no room is a damaged save, which the room screen reports; it finishes no room here.
-    int current = Rooms::RoomItemManager::m_CurrentRoomIndex();
+    int current = Rooms::RoomItemManager::CurrentRoomIndex();
     if (current < 0 || current > count) current = 0;
     for (int k = 0; k < count; ++k) {
         SceneNode& copy = Instantiate(*m_RoomPanelParentBlueprint, m_RoomItemChainsPanel);
@@ -280,9 +277,9 @@ int Catalogue::StoredUnlockedItemCount() {
     // which older versions trusted, is only checked.
     int count = 0;
     while (context.Contains(UnlockedKey(count))) ++count;
-    if (context.Contains(KeyUnlockedItemCount) && context.GetInt(KeyUnlockedItemCount, -1) != count) {
+    if (context.Contains(kUnlockedItemCountKey) && context.GetInt(kUnlockedItemCountKey, -1) != count) {
         Log::Warning("The saved '{}' does not match the {} discovered items saved, which are kept",
-                     KeyUnlockedItemCount, count);
+                     kUnlockedItemCountKey, count);
     }
     return count;
 }
@@ -307,7 +304,7 @@ void Catalogue::Discover(const ItemTemplate& item) {
     if (!box || m_UnlockedItemIds.contains(id)) return;
     SerializationContext& context = SerializationContext::Default();
     context.SetInt(UnlockedKey(m_UnlockedItemCount), id);
-    context.SetInt(KeyUnlockedItemCount, ++m_UnlockedItemCount);
+    context.SetInt(kUnlockedItemCountKey, ++m_UnlockedItemCount);
     context.Push();
     m_UnlockedItemIds.insert(id);
     box->SetDiscovered(true);
@@ -424,7 +421,7 @@ void Catalogue::FillPopupRow(UI::CataloguePopup& popup, size_t row, const Templa
 }
 
 void Catalogue::FillPopupBox(UI::CataloguePopup& popup, size_t row, size_t position, Ref<ItemTemplate> item,
-                             int levelText, bool highlighted) {
+                             int levelText, bool highlighted) const {
     const std::vector<Ref<SceneNode>>& boxes = popup.Boxes(row);
     if (position >= boxes.size()) return;
     const Ref<SceneNode>& node = boxes[position];

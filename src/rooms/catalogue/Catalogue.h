@@ -34,13 +34,13 @@ class Catalogue final : public SingletonBehaviourOf<Catalogue> {
 public:
     enum class Tab { Items = 0, Sources = 1, Chests = 2, Currencies = 3, Rooms = 4 };
 
-    static constexpr std::string_view KeyUnlockedItemCount = "unlocked_item_count";
+    static constexpr std::string_view kUnlockedItemCountKey = "unlocked_item_count";
     /// Chains that the catalogue does not list: the gift box and two boosters.
-    static constexpr int SkippedChainIds[] = {2, 6, 16};
-    static constexpr int SkippedTemplateId = 571;
-    static constexpr int DefaultRoomCount = 5;
+    static constexpr int kSkippedChainIds[] = {2, 6, 16};
+    static constexpr int kSkippedTemplateId = 571;
+    static constexpr int kDefaultRoomCount = 5;
     /// A saved count of rooms beyond this is damage: the catalogue lays out a panel for every room.
-    static constexpr int MostRooms = 100;
+    static constexpr int kMostRooms = 100;
 
     static void Describe(TypeInfo<Catalogue>& type);
 
@@ -87,7 +87,7 @@ private:
                       const std::vector<Ref<BoardManagement::ItemTemplate>>& items,
                       Ref<BoardManagement::ItemTemplate> highlighted);
     void FillPopupBox(UI::CataloguePopup& popup, size_t row, size_t position, Ref<BoardManagement::ItemTemplate> item,
-                      int levelText, bool highlighted);
+                      int levelText, bool highlighted) const;
 
     Ref<SceneNode> m_ItemChainsPanel;
     Ref<SceneNode> m_ItemsPanelParentBlueprint;

@@ -10,38 +10,40 @@
 namespace Catalogue::UI {
 
 void CatalogueItemUI::Describe(TypeInfo<CatalogueItemUI>& type) {
-    type.Field("itemImage", &CatalogueItemUI::itemImage);
-    type.Field("rewardImage", &CatalogueItemUI::rewardImage);
-    type.Field("rewardButton", &CatalogueItemUI::rewardButton);
-    type.Field("background", &CatalogueItemUI::background);
-    type.Field("levelText", &CatalogueItemUI::levelText);
-    type.Field("hiddenImage", &CatalogueItemUI::hiddenImage);
+    type.Field("itemImage", &CatalogueItemUI::m_ItemImage);
+    type.Field("rewardImage", &CatalogueItemUI::m_RewardImage);
+    type.Field("rewardButton", &CatalogueItemUI::m_RewardButton);
+    type.Field("background", &CatalogueItemUI::m_Background);
+    type.Field("levelText", &CatalogueItemUI::m_LevelText);
+    type.Field("hiddenImage", &CatalogueItemUI::m_HiddenImage);
     type.Field("m_HighlightColor", &CatalogueItemUI::m_HighlightColor);
-    type.Field("isHighlighted", &CatalogueItemUI::isHighlighted);
+    type.Field("isHighlighted", &CatalogueItemUI::m_IsHighlighted);
     type.Operation("ShowInfo", &CatalogueItemUI::ShowInfo);
 }
 
 void CatalogueItemUI::OnValidate() {
-    RequireFields(
-        {{"itemImage", itemImage}, {"background", background}, {"levelText", levelText}, {"hiddenImage", hiddenImage}});
+    RequireFields({{"itemImage", m_ItemImage},
+                   {"background", m_Background},
+                   {"levelText", m_LevelText},
+                   {"hiddenImage", m_HiddenImage}});
 }
 
 void CatalogueItemUI::Set(Ref<BoardManagement::ItemTemplate> item, Ref<Sprite> icon, int level, bool highlighted) {
     m_Item = item;
-    itemImage->SetSprite(icon);
+    m_ItemImage->SetSprite(icon);
     // The hidden look is the same picture as a silhouette.
-    hiddenImage->SetSprite(icon);
-    levelText->SetText(std::to_string(level));
-    isHighlighted = highlighted;
-    background->SetColor(highlighted ? m_HighlightColor : Color::White());
-    if (rewardImage) ShowPart(*rewardImage, *this, false);
-    if (rewardButton) rewardButton->SetEnabled(false);
+    m_HiddenImage->SetSprite(icon);
+    m_LevelText->SetText(std::to_string(level));
+    m_IsHighlighted = highlighted;
+    m_Background->SetColor(highlighted ? m_HighlightColor : Color::White());
+    if (m_RewardImage) ShowPart(*m_RewardImage, *this, false);
+    if (m_RewardButton) m_RewardButton->SetEnabled(false);
     SetDiscovered(false);
 }
 
 void CatalogueItemUI::SetDiscovered(bool discovered) {
-    ShowPart(*itemImage, *this, discovered);
-    ShowPart(*hiddenImage, *this, !discovered);
+    ShowPart(*m_ItemImage, *this, discovered);
+    ShowPart(*m_HiddenImage, *this, !discovered);
 }
 
 void CatalogueItemUI::ShowInfo() {

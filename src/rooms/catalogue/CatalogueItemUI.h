@@ -19,21 +19,21 @@ public:
     /// Bound to the box's button: one tap asks once for the item's information, and only of an item found already.
     void ShowInfo();
 
-    bool IsDiscovered() const { return itemImage && itemImage->Enabled(); }
-    bool IsHighlighted() const { return isHighlighted; }
+    bool IsDiscovered() const { return m_ItemImage && m_ItemImage->Enabled(); }
+    bool IsHighlighted() const { return m_IsHighlighted; }
 
 private:
     void OnValidate() override;
 
-    Ref<Image> itemImage;
+    Ref<Image> m_ItemImage;
     /// Kept switched off; a box offers no reward.
-    Ref<Image> rewardImage;
-    Ref<Button> rewardButton;
-    Ref<Image> background;
-    Ref<Text> levelText;
-    Ref<Image> hiddenImage;
+    Ref<Image> m_RewardImage;
+    Ref<Button> m_RewardButton;
+    Ref<Image> m_Background;
+    Ref<Text> m_LevelText;
+    Ref<Image> m_HiddenImage;
     Color m_HighlightColor{0.4F, 1, 0.42F, 1};
-    bool isHighlighted = false;
+    bool m_IsHighlighted = false;
     Ref<BoardManagement::ItemTemplate> m_Item;
 };
 

@@ -15,13 +15,13 @@ constexpr std::string_view kNoHeading = "    ";
 
 void CataloguePopup::Describe(TypeInfo<CataloguePopup>& type) {
     type.Field("m_ChainPanels", &CataloguePopup::m_ChainPanels);
-    type.Field("chainNameText", &CataloguePopup::chainNameText);
+    type.Field("chainNameText", &CataloguePopup::m_ChainNameText);
     type.Field("m_SplitText", &CataloguePopup::m_SplitText);
     type.Field("m_SplitImage", &CataloguePopup::m_SplitImage);
 }
 
 void CataloguePopup::OnValidate() {
-    RequireFields({{"chainNameText", chainNameText}, {"m_SplitText", m_SplitText}, {"m_SplitImage", m_SplitImage}});
+    RequireFields({{"chainNameText", m_ChainNameText}, {"m_SplitText", m_SplitText}, {"m_SplitImage", m_SplitImage}});
     if (m_ChainPanels.size() < 2) throw std::invalid_argument("CataloguePopup needs a chain row and a second row");
 }
 
@@ -46,7 +46,7 @@ void CataloguePopup::HideAllBoxes() {
 }
 
 void CataloguePopup::SetTitle(std::string_view title) {
-    chainNameText->SetText(title);
+    m_ChainNameText->SetText(title);
 }
 
 void CataloguePopup::ShowSecondRow(std::string_view heading) {

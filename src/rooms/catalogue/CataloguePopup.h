@@ -34,7 +34,7 @@ public:
     void ShowSecondRow(std::string_view heading);
     void HideSecondRow();
 
-    Ref<Text> Title() const { return chainNameText; }
+    Ref<Text> Title() const { return m_ChainNameText; }
     Ref<Text> SplitText() const { return m_SplitText; }
     Ref<Image> SplitImage() const { return m_SplitImage; }
 
@@ -43,7 +43,7 @@ private:
 
     /// Row 0 is the chain's, the last the second row.
     std::vector<Ref<SceneNode>> m_ChainPanels;
-    Ref<Text> chainNameText;
+    Ref<Text> m_ChainNameText;
     Ref<Text> m_SplitText;
     Ref<Image> m_SplitImage;
     std::map<size_t, std::vector<Ref<SceneNode>>> m_ItemsByChainPanels;

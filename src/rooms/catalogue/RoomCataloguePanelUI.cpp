@@ -15,12 +15,12 @@ using Rooms::RoomItemManager;
 using Rooms::RoomPreviewSaver;
 
 void CataloguePanelUI::Describe(TypeInfo<CataloguePanelUI>& type) {
-    type.Field("panelName", &CataloguePanelUI::panelName);
-    type.Field("panelImage", &CataloguePanelUI::panelImage);
+    type.Field("panelName", &CataloguePanelUI::m_PanelName);
+    type.Field("panelImage", &CataloguePanelUI::m_PanelImage);
 }
 
 void CataloguePanelUI::OnValidate() {
-    RequireFields({{"panelName", panelName}, {"panelImage", panelImage}});
+    RequireFields({{"panelName", m_PanelName}, {"panelImage", m_PanelImage}});
 }
 
 void RoomCataloguePanelUI::Describe(TypeInfo<RoomCataloguePanelUI>& type) {
@@ -42,10 +42,10 @@ void RoomCataloguePanelUI::Initialize(int roomId, Ref<Sprite> picture) {
     GEM::AddListener(Bind<&RoomCataloguePanelUI::OnRoomPreviewSave>(this));
     if (!picture) GEM::AddListener(Bind<&RoomCataloguePanelUI::OnRoomLoaded>(this));
     m_RoomId = roomId;
-    panelName->SetText(fmt::format("ROOM {}", roomId + 1));
+    m_PanelName->SetText(fmt::format("ROOM {}", roomId + 1));
     if (picture) {
         ShowUnlocked();
-        panelImage->SetSprite(picture);
+        m_PanelImage->SetSprite(picture);
         m_SpriteSet = true;
     } else {
         ShowLoading();
@@ -65,7 +65,7 @@ bool RoomCataloguePanelUI::IsUnlocked() const {
 }
 
 void RoomCataloguePanelUI::ShowLoading() {
-    m_RoomLoadingText->SetText(LoadingText);
+    m_RoomLoadingText->SetText(kLoadingText);
     ShowPart(*m_RoomLoadingText, *this, true);
     ShowPart(*m_RoomNotActiveText, *this, false);
     ShowPart(*m_RoomNotActiveImage, *this, true);
@@ -85,8 +85,8 @@ void RoomCataloguePanelUI::ShowUnlocked() {
 
 void RoomCataloguePanelUI::OnRoomLoaded(Rooms::RoomLoadedEvent& evt) {
     if (m_SpriteSet || evt.loadedRoomId != m_RoomId) return;
-    panelImage->SetSprite(evt.previewSprite);
-    if (RoomItemManager::m_CurrentRoomIndex() < m_RoomId) {
+    m_PanelImage->SetSprite(evt.previewSprite);
+    if (RoomItemManager::CurrentRoomIndex() < m_RoomId) {
         ShowLocked();
     } else {
         ShowUnlocked();
@@ -94,17 +94,17 @@ void RoomCataloguePanelUI::OnRoomLoaded(Rooms::RoomLoadedEvent& evt) {
 }
 
 void RoomCataloguePanelUI::OnRoomPreviewSave(Rooms::RoomPreviewSaveEvent& evt) {
-    if (m_RoomId != RoomItemManager::m_CurrentRoomIndex() || !evt.tex) return;
+    if (m_RoomId != RoomItemManager::CurrentRoomIndex() || !evt.tex) return;
     if (m_CaptureSprite) Destroy(m_CaptureSprite);
     m_CaptureSprite = RoomPreviewSaver::CreateSpriteFromTexture(*evt.tex);
-    panelImage->SetSprite(m_CaptureSprite);
+    m_PanelImage->SetSprite(m_CaptureSprite);
 }
 
 void RoomCataloguePanelUI::OnRoomCompleted(Rooms::RoomCompletedEvent& evt) {
     if (evt.isNextRoomAvailable && evt.roomID + 1 == m_RoomId) ShowUnlocked();
     if (m_RoomId != evt.roomID || !evt.completedTexture2D) return;
     // A copy taken as the room was finished, which later captures of the next room leave alone.
-    panelImage->SetSprite(RoomPreviewSaver::CreateSpriteFromTexture(*evt.completedTexture2D));
+    m_PanelImage->SetSprite(RoomPreviewSaver::CreateSpriteFromTexture(*evt.completedTexture2D));
 }
 
 }  // namespace Catalogue::UI

@@ -11,28 +11,27 @@ class CataloguePanelUI : public SceneBehaviour {
 public:
     static void Describe(TypeInfo<CataloguePanelUI>& type);
 
-    Ref<Text> PanelName() const { return panelName; }
-    Ref<Image> PanelImage() const { return panelImage; }
+    Ref<Text> PanelName() const { return m_PanelName; }
+    Ref<Image> PanelImage() const { return m_PanelImage; }
 
 protected:
     void OnValidate() override;
 
-    Ref<Text> panelName;
-    Ref<Image> panelImage;
+    Ref<Text> m_PanelName;
+    Ref<Image> m_PanelImage;
 };
 
 /// A room's entry in the rooms tab: the photograph of a finished room, the room's own picture while it is to come, and
 /// a veil over a room that the player has not reached.
 class RoomCataloguePanelUI final : public CataloguePanelUI {
 public:
-    static constexpr std::string_view LoadingText = "Loading...";
+    static constexpr std::string_view kLoadingText = "Loading...";
 
     static void Describe(TypeInfo<RoomCataloguePanelUI>& type);
 
     /// `picture` is the room's photograph, or none while there is none to show.
     void Initialize(int roomId, Ref<Sprite> picture);
 
-    int RoomId() const { return m_RoomId; }
     bool IsLoading() const;
     bool IsLocked() const;
     bool IsUnlocked() const;

@@ -32,12 +32,12 @@ void Pop(Transform& transform) {
 }  // namespace
 
 void RoomItemBlockHolder::Describe(TypeInfo<RoomItemBlockHolder>& type) {
-    type.Field("roomItemBlock", &RoomItemBlockHolder::roomItemBlock);
-    type.Field("background", &RoomItemBlockHolder::background);
+    type.Field("roomItemBlock", &RoomItemBlockHolder::m_RoomItemBlock);
+    type.Field("background", &RoomItemBlockHolder::m_Background);
 }
 
 void RoomItemBlockHolder::OnValidate() {
-    RequireFields({{"roomItemBlock", roomItemBlock}});
+    RequireFields({{"roomItemBlock", m_RoomItemBlock}});
 }
 
 void RoomItemBlockHolder::OnStart() {
@@ -57,7 +57,7 @@ void RoomItemBlockHolder::OnDestroy() {
 SceneNode& RoomItemBlockHolder::EnableItem(int itemId) {
     DisableAllItems();
     if (itemId < 0 || itemId >= Node().ChildCount()) {
-        throw std::out_of_range(fmt::format("The block '{}' has no variant {}", roomItemBlock->blockName, itemId));
+        throw std::out_of_range(fmt::format("The block '{}' has no variant {}", m_RoomItemBlock->blockName, itemId));
     }
     SceneNode& shown = *Node().Children()[static_cast<size_t>(itemId)];
     shown.SetActive(true);
@@ -66,7 +66,7 @@ SceneNode& RoomItemBlockHolder::EnableItem(int itemId) {
 
 void RoomItemBlockHolder::DisableAllItems() {
     for (const auto& child : Node().Children()) child->SetActive(false);
-    if (background) background->SetActive(false);
+    if (m_Background) m_Background->SetActive(false);
 }
 
 void RoomItemBlockHolder::AnimateItem(SceneNode& node) {
@@ -81,7 +81,7 @@ void RoomItemBlockHolder::DebugEnableItem(int index) {
 }
 
 bool RoomItemBlockHolder::IsAbout(const Ref<RoomItemBlock>& block) const {
-    return block && roomItemBlock && block->blockID == roomItemBlock->blockID;
+    return block && m_RoomItemBlock && block->blockID == m_RoomItemBlock->blockID;
 }
 
 void RoomItemBlockHolder::OnPreview(PreviewRoomItemEvent& evt) {
@@ -97,12 +97,12 @@ void RoomItemBlockHolder::OnRestore(EnableUnlockedRoomItemEvent& evt) {
 void RoomItemBlockHolder::OnChoice(UnlockRoomItemEvent& evt) {
     if (!IsAbout(evt.roomItem.roomItemBlock)) return;
     SerializationContext& context = SerializationContext::Default();
-    context.SetInt(RoomItemManager::ChosenVariantKey(RoomItemManager::m_CurrentRoomIndex(), roomItemBlock->blockID),
+    context.SetInt(RoomItemManager::ChosenVariantKey(RoomItemManager::CurrentRoomIndex(), m_RoomItemBlock->blockID),
                    evt.roomItem.itemId);
     context.Push();
     SceneNode& shown = EnableItem(evt.roomItem.itemId);
     // A block with several variants popped when the player previewed them.
-    if (!roomItemBlock->isUpgradeable()) AnimateItem(shown);
+    if (!m_RoomItemBlock->IsUpgradeable()) AnimateItem(shown);
 }
 
 void ChoiceBasedRoomItem::Describe(TypeInfo<ChoiceBasedRoomItem>& type) {
@@ -117,19 +117,19 @@ void ChoiceBasedRoomItem::OnValidate() {
 
 void ChoiceBasedRoomItem::OnStart() {
     const int chosen = SerializationContext::Default().GetInt(
-        RoomItemManager::ChosenVariantKey(m_BindedItemRoomId, m_ItemToBind->blockID), RoomItemBlock::NoChosenVariant);
-    EnableItem(chosen == RoomItemBlock::NoChosenVariant ? 0 : chosen);
+        RoomItemManager::ChosenVariantKey(m_BindedItemRoomId, m_ItemToBind->blockID), RoomItemBlock::kNoChosenVariant);
+    EnableItem(chosen == RoomItemBlock::kNoChosenVariant ? 0 : chosen);
 }
 
 void SpriteAlphaAnim::Describe(TypeInfo<SpriteAlphaAnim>& type) {
-    type.Field("duration", &SpriteAlphaAnim::duration);
+    type.Field("duration", &SpriteAlphaAnim::m_Duration);
 }
 
 void SpriteAlphaAnim::OnStart() {
     m_SpriteRenderer = Node().GetComponent<SpriteRenderer>();
     if (!m_SpriteRenderer) return;
-    m_SpriteRenderer->SetColor(Color(0, 0, 0, 0));
-    Tweens::Tint(*m_SpriteRenderer, Color(1, 1, 1, 1), duration);
+    m_SpriteRenderer->SetColor(Color::Clear());
+    Tweens::Tint(*m_SpriteRenderer, Color::White(), m_Duration);
 }
 
 }  // namespace Rooms::inline Core

@@ -14,7 +14,7 @@ class RoomItemBlockHolder : public SceneBehaviour {
 public:
     static void Describe(TypeInfo<RoomItemBlockHolder>& type);
 
-    Ref<RoomItemBlock> Block() const { return roomItemBlock; }
+    Ref<RoomItemBlock> Block() const { return m_RoomItemBlock; }
 
     /// Hides every variant and the placeholder, then shows child `itemId`. Throws for an index that has no child.
     SceneNode& EnableItem(int itemId);
@@ -29,9 +29,9 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
-    Ref<RoomItemBlock> roomItemBlock;
+    Ref<RoomItemBlock> m_RoomItemBlock;
     /// May be empty.
-    Ref<SceneNode> background;
+    Ref<SceneNode> m_Background;
 
 private:
     bool IsAbout(const Ref<RoomItemBlock>& block) const;
@@ -68,7 +68,7 @@ public:
 private:
     void OnStart() override;
 
-    float duration = 1;
+    float m_Duration = 1;
     Ref<SpriteRenderer> m_SpriteRenderer;
 };
 

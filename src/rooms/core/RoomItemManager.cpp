@@ -60,17 +60,17 @@ void RoomItemManager::Describe(TypeInfo<RoomItemManager>& type) {
     type.Field("m_PanelSpawnDelay", &RoomItemManager::m_PanelSpawnDelay);
 }
 
-int RoomItemManager::m_CurrentRoomIndex() {
-    return SerializationContext::Default().GetInt(KeyCurrentRoomIndex, 0);
+int RoomItemManager::CurrentRoomIndex() {
+    return SerializationContext::Default().GetInt(kCurrentRoomIndexKey, 0);
 }
 
 void RoomItemManager::SetCurrentRoomIndex(int index) {
     SerializationContext& context = SerializationContext::Default();
-    context.SetInt(KeyCurrentRoomIndex, index);
+    context.SetInt(kCurrentRoomIndexKey, index);
     context.Push();
 }
 
-bool RoomItemManager::m_LoadingRoom() {
+bool RoomItemManager::IsLoadingRoom() {
     return HasInstance() && I()->m_IsLoadingRoom;
 }
 
@@ -102,8 +102,8 @@ void RoomItemManager::OnCreate() {
     m_SerializationContext = &SerializationContext::Default();
     m_Level = Level::Variable();
     m_Level->OnModified().AddListener(Bind<&RoomItemManager::OnLevelChange>(this));
-    maxChainIterationCount = Var::Get<IntVariable>("Max Iteration Count");
-    totalUnlockedItem = Var::Get<IntVariable>("TotalUnlockedItemCount");
+    m_MaxChainIterationCount = Var::Get<IntVariable>("Max Iteration Count");
+    m_TotalUnlockedItem = Var::Get<IntVariable>("TotalUnlockedItemCount");
     m_DebugOptionsEventRooms->AddListener(Bind<&RoomItemManager::OnDebugOptionsRequested>(this));
     GEM::AddListener(Bind<&RoomItemManager::OnDebugSwitchRoom>(this));
     GEM::AddListener(Bind<&RoomItemManager::OnDebugUnlockAllItems>(this));
@@ -126,7 +126,7 @@ void RoomItemManager::OnRoomListLoaded(AsyncStatus status, Ref<RoomIterationVari
     m_RoomRefs = variant->rooms;
     m_Rooms.assign(m_RoomRefs.size(), nullptr);
     m_UniqueRoomCount = static_cast<int>(m_RoomRefs.size());
-    m_SerializationContext->SetInt(KeyRoomCount, m_UniqueRoomCount);
+    m_SerializationContext->SetInt(kRoomCountKey, m_UniqueRoomCount);
 
     for (size_t k = 0; k < variant->previews.size() && k < m_RoomRefs.size(); ++k) {
         const int room = static_cast<int>(k);
@@ -150,11 +150,11 @@ void RoomItemManager::OnTableLoaded(AsyncStatus status, Ref<RoomDataContainer> t
 }
 
 void RoomItemManager::LoadCurrentRoom() {
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     if (k < 0 || k >= m_UniqueRoomCount) {
         // Past the last room there is nothing left to show; any other index is a damaged save.
         if (k != m_UniqueRoomCount) {
-            Log::Error("The stored room index {} names no room (saved as '{}')", k, KeyCurrentRoomIndex);
+            Log::Error("The stored room index {} names no room (saved as '{}')", k, kCurrentRoomIndexKey);
         }
         m_IsLoadingRoom = false;
         return;
@@ -206,7 +206,7 @@ void RoomItemManager::LoadFailed(std::string_view name) {
 
 void RoomItemManager::SetIterationValues(Room& room) const {
     const auto& starts = m_CurrentVariant->roomIterationVarIndexes;
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     if (k < 0 || static_cast<size_t>(k) >= starts.size()) {
         throw std::out_of_range(fmt::format("The room list has no first row for room {}", k));
     }
@@ -236,7 +236,7 @@ void RoomItemManager::InitializeRoom() {
     if (m_CurrentRoomNode) Destroy(m_CurrentRoomNode);
     m_CurrentRoomNode = nullptr;
     m_CurrentRoom = nullptr;
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     if (k < 0 || k >= m_UniqueRoomCount) return;
 
     m_CurrentRoom = m_Rooms[static_cast<size_t>(k)];
@@ -248,7 +248,7 @@ void RoomItemManager::InitializeRoom() {
     if (!parsed) Log::Error("Room {} has no stage named '{}'", k, stage);
     // No chain has stage 0, so an unknown stage opens nothing.
     m_CurrentRoomChainOrder = parsed.value_or(static_cast<RoomChainOrder>(0));
-    m_CurrentFinishedChainCount = m_SerializationContext->GetInt(KeyFinishedChainCount, 0);
+    m_CurrentFinishedChainCount = m_SerializationContext->GetInt(kFinishedChainCountKey, 0);
     GroupChains(*m_CurrentRoom);
 
     // The count of bought blocks is saved up to a second after the chain positions, so it is taken from them.
@@ -256,7 +256,7 @@ void RoomItemManager::InitializeRoom() {
     for (const auto& [chainId, blocks] : m_RoomBlocksByIndex) {
         bought += std::clamp(ChainPosition(chainId), 0, static_cast<int>(blocks.size()));
     }
-    totalUnlockedItem->SetValue(bought);
+    m_TotalUnlockedItem->SetValue(bought);
 
     Conditional::WaitFrames(kRestoreFrames).Do({this, [this, setUp = ++m_SetUpCount] {
                                                     if (setUp != m_SetUpCount) return;
@@ -279,17 +279,17 @@ void RoomItemManager::GroupChains(const Room& room) {
         m_RoomChainsbyRoomChainOrder[chain.roomChainOrder].push_back(chain.index);
         blocks += static_cast<int>(chain.roomItemBlocks.size());
     }
-    maxChainIterationCount->SetValue(blocks);
+    m_MaxChainIterationCount->SetValue(blocks);
 }
 
 void RoomItemManager::RestoreVariants() const {
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     for (const RoomChain& chain : m_CurrentRoom->RoomChains) {
         for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
             if (!block) continue;
             const std::string key = ChosenVariantKey(k, block->blockID);
-            const int chosen = m_SerializationContext->GetInt(key, RoomItemBlock::NoChosenVariant);
-            if (chosen == RoomItemBlock::NoChosenVariant) continue;
+            const int chosen = m_SerializationContext->GetInt(key, RoomItemBlock::kNoChosenVariant);
+            if (chosen == RoomItemBlock::kNoChosenVariant) continue;
             if (chosen < 0 || static_cast<size_t>(chosen) >= block->roomItems.size()) {
                 // A damaged save: the block keeps the look it has until the player chooses again.
                 Log::Warning("The saved '{}' names no variant of the block '{}': {}", key, block->blockName, chosen);
@@ -316,11 +316,11 @@ void RoomItemManager::InitCurrentChain(int chainId) const {
 }
 
 void RoomItemManager::ShowRecustomizeHintIfDue() const {
-    if (m_SerializationContext->GetBool(KeyRecustomizeHintShown, false)) return;
+    if (m_SerializationContext->GetBool(kRecustomizeHintShownKey, false)) return;
     const Ref<SceneTransitionManager> scenes = SceneTransitionManager::Instance();
     if (!scenes || scenes->CurrentSceneId() != SceneId::Room) return;
-    if (maxChainIterationCount->Value() - totalUnlockedItem->Value() >= kRecustomizeHintBlocksLeft) return;
-    m_SerializationContext->SetBool(KeyRecustomizeHintShown, true);
+    if (m_MaxChainIterationCount->Value() - m_TotalUnlockedItem->Value() >= kRecustomizeHintBlocksLeft) return;
+    m_SerializationContext->SetBool(kRecustomizeHintShownKey, true);
     Tutorial::HandClick(Vec3(Screen::Width() / 2, Screen::Height() / 2, 0), kRecustomizeHintLoops);
     Tutorial::SetBubbleText(std::string(kRecustomizeHint));
 }
@@ -328,13 +328,13 @@ void RoomItemManager::ShowRecustomizeHintIfDue() const {
 void RoomItemManager::OnUnlockRoomItem(UnlockRoomItemEvent& evt) {
     if (evt.isRecustomize || !m_CurrentRoom) return;
     const int chainId = evt.chainID;
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     const int bought = ChainPosition(chainId) + 1;
     m_SerializationContext->SetInt(ChainPositionKey(k, chainId), bought);
-    totalUnlockedItem->SetValue(totalUnlockedItem->Value() + 1);
+    m_TotalUnlockedItem->SetValue(m_TotalUnlockedItem->Value() + 1);
 
     if (bought == BlockCountOf(chainId)) {
-        m_SerializationContext->SetInt(KeyFinishedChainCount, ++m_CurrentFinishedChainCount);
+        m_SerializationContext->SetInt(kFinishedChainCountKey, ++m_CurrentFinishedChainCount);
         const auto open = m_RoomChainsbyRoomChainOrder.find(m_CurrentRoomChainOrder);
         const size_t openChains = open != m_RoomChainsbyRoomChainOrder.end() ? open->second.size() : 0;
         if (static_cast<size_t>(m_CurrentFinishedChainCount) >= openChains) SwitchStage(chainId);
@@ -352,9 +352,9 @@ void RoomItemManager::SwitchStage(int finishedChainId) {
         if (stage->second == m_CurrentRoomChainOrder) continue;
 
         m_CurrentRoomChainOrder = stage->second;
-        m_SerializationContext->SetString(ChainOrderKey(m_CurrentRoomIndex()), EnumName(m_CurrentRoomChainOrder));
+        m_SerializationContext->SetString(ChainOrderKey(CurrentRoomIndex()), EnumName(m_CurrentRoomChainOrder));
         m_CurrentFinishedChainCount = 0;
-        m_SerializationContext->SetInt(KeyFinishedChainCount, 0);
+        m_SerializationContext->SetInt(kFinishedChainCountKey, 0);
         const std::vector<int>& chains = m_RoomChainsbyRoomChainOrder[m_CurrentRoomChainOrder];
         for (size_t i = 0; i < chains.size(); ++i) {
             OpenChainLater(chains[i], static_cast<float>(i + 1) * m_PanelSpawnDelay);
@@ -371,9 +371,9 @@ void RoomItemManager::OpenChainLater(int chainId, float delay) {
 
 void RoomItemManager::CheckCompletion() {
     if (!m_CurrentRoom || m_CurrentRoom->isCompleted) return;
-    if (totalUnlockedItem->Value() != maxChainIterationCount->Value()) return;
+    if (m_TotalUnlockedItem->Value() != m_MaxChainIterationCount->Value()) return;
     m_CurrentRoom->isCompleted = true;
-    const int k = m_CurrentRoomIndex();
+    const int k = CurrentRoomIndex();
     RoomCompletedEvent::Get(k < m_UniqueRoomCount - 1, k).SendGlobal();
 }
 
@@ -383,12 +383,12 @@ void RoomItemManager::OnUnlockNewRoom(UnlockNewRoomEvent& /*evt*/) {
 
 void RoomItemManager::MoveToNextRoom() {
     ResetRoomCounts();
-    const int finished = m_CurrentRoomIndex();
+    const int finished = CurrentRoomIndex();
     const int next = finished + 1;
     SetCurrentRoomIndex(next);
     Analytics::Event("room_unlocked", Level::Current());
     if (next >= m_UniqueRoomCount) {
-        m_SerializationContext->SetBool(KeyAllRoomsCompleted, true);
+        m_SerializationContext->SetBool(kAllRoomsCompletedKey, true);
         return;
     }
     if (finished >= 0 && static_cast<size_t>(finished) < m_Rooms.size()) {
@@ -402,15 +402,15 @@ void RoomItemManager::MoveToNextRoom() {
 }
 
 void RoomItemManager::ResetRoomCounts() {
-    maxChainIterationCount->SetValue(kNoRoomSize);
-    totalUnlockedItem->SetValue(0);
+    m_MaxChainIterationCount->SetValue(kNoRoomSize);
+    m_TotalUnlockedItem->SetValue(0);
     m_CurrentFinishedChainCount = 0;
-    m_SerializationContext->SetInt(KeyFinishedChainCount, 0);
+    m_SerializationContext->SetInt(kFinishedChainCountKey, 0);
 }
 
 void RoomItemManager::DownloadOtherRooms() const {
     if (m_Level->Value() < kDownloadLevel) return;
-    const int current = m_CurrentRoomIndex();
+    const int current = CurrentRoomIndex();
     for (size_t k = 0; k < m_RoomRefs.size(); ++k) {
         if (static_cast<int>(k) == current) continue;
         const AssetReference<Room> reference = m_RoomRefs[k];
@@ -479,7 +479,7 @@ void RoomItemManager::OnDebugUnlockAllItems(DebugUnlockAllItemsEvent& evt) {
 }
 
 int RoomItemManager::ChainPosition(int chainId) const {
-    return m_SerializationContext->GetInt(ChainPositionKey(m_CurrentRoomIndex(), chainId), 0);
+    return m_SerializationContext->GetInt(ChainPositionKey(CurrentRoomIndex(), chainId), 0);
 }
 
 int RoomItemManager::BlockCountOf(int chainId) const {

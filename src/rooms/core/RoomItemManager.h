@@ -22,19 +22,19 @@ namespace Rooms::inline Core {
 /// It lives with the room scene for the whole run and never unregisters.
 class RoomItemManager final : public SingletonBehaviourOf<RoomItemManager> {
 public:
-    static constexpr std::string_view KeyCurrentRoomIndex = "current_room_index";
-    static constexpr std::string_view KeyRoomCount = "room_count";
-    static constexpr std::string_view KeyFinishedChainCount = "finished_chain_count";
-    static constexpr std::string_view KeyAllRoomsCompleted = "all_rooms_completed";
-    static constexpr std::string_view KeyRecustomizeHintShown = "room_recust_tut_shown";
+    static constexpr std::string_view kCurrentRoomIndexKey = "current_room_index";
+    static constexpr std::string_view kRoomCountKey = "room_count";
+    static constexpr std::string_view kFinishedChainCountKey = "finished_chain_count";
+    static constexpr std::string_view kAllRoomsCompletedKey = "all_rooms_completed";
+    static constexpr std::string_view kRecustomizeHintShownKey = "room_recust_tut_shown";
 
     static void Describe(TypeInfo<RoomItemManager>& type);
 
     /// Counted from 0. Writing commits at once.
-    static int m_CurrentRoomIndex();
+    static int CurrentRoomIndex();
     static void SetCurrentRoomIndex(int index);
     /// From the manager's creation until the first room is shown or a load fails.
-    static bool m_LoadingRoom();
+    static bool IsLoadingRoom();
 
     static std::string ChainOrderKey(int room);
     static std::string ChainPositionKey(int room, int chain);
@@ -43,7 +43,6 @@ public:
     /// The room shown, if any.
     Ref<Room> CurrentRoom() const { return m_CurrentRoom; }
     Ref<SceneNode> CurrentRoomNode() const { return m_CurrentRoomNode; }
-    RoomChainOrder CurrentChainOrder() const { return m_CurrentRoomChainOrder; }
     /// Whether the chain opens in the current stage and still has a block to buy.
     bool IsChainOffering(int chainId) const;
 
@@ -103,8 +102,8 @@ private:
     std::map<int, RoomChainOrder> m_ChainOrdersByChainIds;
     std::map<RoomChainOrder, std::vector<int>> m_RoomChainsbyRoomChainOrder;
     SerializationContext* m_SerializationContext = nullptr;
-    Ref<IntVariable> maxChainIterationCount;
-    Ref<IntVariable> totalUnlockedItem;
+    Ref<IntVariable> m_MaxChainIterationCount;
+    Ref<IntVariable> m_TotalUnlockedItem;
     Ref<IntVariable> m_Level;
     int m_UniqueRoomCount = 0;
     int m_CurrentFinishedChainCount = 0;

@@ -39,7 +39,7 @@ Ref<Sprite> RoomPreviewSaver::ReadRoomPreviewBytes(int index) {
             return nullptr;
         }
     }
-    if (index <= RoomItemManager::m_CurrentRoomIndex()) {
+    if (index <= RoomItemManager::CurrentRoomIndex()) {
         Log::Exception(std::runtime_error(fmt::format("Couldn't found room preview save for room {}", index)));
     }
     return nullptr;
@@ -72,7 +72,7 @@ void RoomPreviewSaver::OnDestroy() {
 
 void RoomPreviewSaver::MakeTextures() {
     if (m_Tex) return;
-    cam = Camera::Main();
+    m_Camera = Camera::Main();
     const int width = Screen::Width() / kReduction;
     const int height = Screen::Height() / kReduction;
     m_OutputMap = &Resources::Create<RenderTexture>(width, height);
@@ -82,15 +82,15 @@ void RoomPreviewSaver::MakeTextures() {
 
 void RoomPreviewSaver::SaveCurrentRoom() {
     MakeTextures();
-    if (!cam) cam = Camera::Main();
-    if (!cam) throw std::logic_error("There is no camera to photograph the room");
-    const Ref<RenderTexture> previous = cam->TargetTexture();
-    cam->SetTargetTexture(m_OutputMap);
-    cam->Render();
+    if (!m_Camera) m_Camera = Camera::Main();
+    if (!m_Camera) throw std::logic_error("There is no camera to photograph the room");
+    const Ref<RenderTexture> previous = m_Camera->TargetTexture();
+    m_Camera->SetTargetTexture(m_OutputMap);
+    m_Camera->Render();
     m_OutputMap->ReadInto(*m_Tex);
-    cam->SetTargetTexture(previous);
-    m_Bytes = std::make_shared<const std::string>(EncodeJpeg(m_Tex->Pixels(), JpegQuality));
-    cam->SetTargetTexture(nullptr);
+    m_Camera->SetTargetTexture(previous);
+    m_Bytes = std::make_shared<const std::string>(EncodeJpeg(m_Tex->Pixels(), kJpegQuality));
+    m_Camera->SetTargetTexture(nullptr);
     RoomPreviewSaveEvent::Get(m_Tex).SendGlobal();
 }
 
@@ -104,26 +104,26 @@ void RoomPreviewSaver::OnUnlock(UnlockRoomItemEvent& /*evt*/) {
 }
 
 void RoomPreviewSaver::OnRoomCompleted(RoomCompletedEvent& evt) {
-    const int room = RoomItemManager::m_CurrentRoomIndex();
+    const int room = RoomItemManager::CurrentRoomIndex();
     const bool atSetUp = !m_InUnlock;
     // A room announced again as it is shown keeps the photograph that was taken when it was finished.
     if (atSetUp && std::filesystem::exists(PreviewPath(room))) return;
     if (atSetUp && !m_Bytes) {
         // Nothing has been captured of this room yet: it is photographed once its variants have been restored.
-        Conditional::Wait(FinishDelay).Do({this, [this, room] { Finish(room, nullptr); }});
+        Conditional::Wait(kFinishDelay).Do({this, [this, room] { Finish(room, nullptr); }});
         return;
     }
     if (!m_Bytes) return;
     // The catalogue takes the texture now; it shows the finished room once the last block has popped into place.
-    Texture& completed = Resources::Create<Texture>(m_Tex->Pixels());
+    auto& completed = Resources::Create<Texture>(m_Tex->Pixels());
     evt.completedTexture2D = &completed;
-    Conditional::Wait(FinishDelay).Do({this, [this, room, completed = Ref<Texture>(&completed)] {
-                                           Finish(room, completed);
-                                       }});
+    Conditional::Wait(kFinishDelay).Do({this, [this, room, completed = Ref<Texture>(&completed)] {
+                                            Finish(room, completed);
+                                        }});
 }
 
 void RoomPreviewSaver::Finish(int roomIndex, Ref<Texture> completed) {
-    if (roomIndex != RoomItemManager::m_CurrentRoomIndex()) return;
+    if (roomIndex != RoomItemManager::CurrentRoomIndex()) return;
     SaveCurrentRoom();
     if (completed) completed->SetPixels(m_Tex->Pixels());
     WriteInBackground(PreviewPath(roomIndex), m_Bytes);

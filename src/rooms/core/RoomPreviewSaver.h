@@ -15,10 +15,10 @@ namespace Rooms::inline Core {
 /// file, off the main thread, and read back by the catalogue.
 class RoomPreviewSaver final : public SceneBehaviour {
 public:
-    static constexpr int JpegQuality = 75;
+    static constexpr int kJpegQuality = 75;
 
     /// The photograph of a finished room waits this long, so that its last block has popped into place.
-    static constexpr float FinishDelay = 0.6F;
+    static constexpr float kFinishDelay = 0.6F;
 
     /// Counted from 0; room 0 has the file Room1.jpg.
     static std::filesystem::path PreviewPath(int roomIndex);
@@ -42,7 +42,7 @@ private:
     /// Replaces the file whole or leaves it as it was.
     static void WriteInBackground(std::filesystem::path path, std::shared_ptr<const std::string> bytes);
 
-    Ref<Camera> cam;
+    Ref<Camera> m_Camera;
     Ref<RenderTexture> m_OutputMap;
     Ref<Texture> m_Tex;
     /// Never changed once made, so that a write in the background can go on reading it.

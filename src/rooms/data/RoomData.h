@@ -24,12 +24,12 @@ enum class RoomChainOrder { First = 1, Second = 2, Third = 4, Fourth = 5 };
 class RoomItemBlock final : public DataAsset {
 public:
     /// No variant of the block is known to be chosen.
-    static constexpr int NoChosenVariant = 999;
+    static constexpr int kNoChosenVariant = 999;
 
     static void Describe(TypeInfo<RoomItemBlock>& type);
 
     /// Only a block with several variants opens the picker, and only such a block can be chosen again.
-    bool isUpgradeable() const { return roomItems.size() > 1; }
+    bool IsUpgradeable() const { return roomItems.size() > 1; }
 
     /// Entry k is shown by child k of the block's holder.
     std::vector<RoomItem> roomItems;
@@ -41,7 +41,7 @@ public:
     int xpEarnAmount = 0;
     /// In the world; the unlock panel and the buttons for choosing again stand over it.
     Vec3 blockPos{};
-    int currentUnlockedItemId = NoChosenVariant;
+    int currentUnlockedItemId = kNoChosenVariant;
     /// Unique within its room. Stored keys and the holders know the block by it.
     int blockID = 0;
 

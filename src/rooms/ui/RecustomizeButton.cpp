@@ -79,7 +79,7 @@ void RecustomizeButton::OnInitRoomPanel(InitRoomItemPanelEvent& /*evt*/) {
 }
 
 void RecustomizeButton::OnTap() {
-    InitRoomItemPanelEvent::Get(RoomUIManager::RecustomizePanelIndex, m_RoomItemBlock, true).SendGlobal();
+    InitRoomItemPanelEvent::Get(RoomUIManager::kRecustomizePanelIndex, m_RoomItemBlock, true).SendGlobal();
     m_RecustomizeButton->SetEnabled(false);
     ScaleTo(0, true);
     ToggleRoomPanelVisibilityEvent::Get(-1, RoomPanelState::Recustomize).SendGlobal();

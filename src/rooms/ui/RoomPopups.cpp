@@ -81,11 +81,11 @@ void InsufficientPopup::OnPopupShow(Shop::ShowPopupEvent<InsufficientPopup>& evt
 }
 
 void NoInternetPopup::Describe(TypeInfo<NoInternetPopup>& type) {
-    type.Field("infoText", &NoInternetPopup::infoText);
+    type.Field("infoText", &NoInternetPopup::m_InfoText);
 }
 
 void NoInternetPopup::OnValidate() {
-    RequireFields({{"infoText", infoText}});
+    RequireFields({{"infoText", m_InfoText}});
 }
 
 void NoInternetPopup::OnStart() {
@@ -94,23 +94,23 @@ void NoInternetPopup::OnStart() {
 
 void NoInternetPopup::OnPopupShow(Shop::ShowPopupEvent<NoInternetPopup>& evt) {
     if (!evt.popupContent) return;
-    infoText->SetText(evt.ContentAs<Content>().InfoMessage());
+    m_InfoText->SetText(evt.ContentAs<Content>().InfoMessage());
     Popup::Show({this, [this] { return Ref<SceneNode>(&Node()); }}, /*enableExit=*/true, /*bgEnabled=*/true);
 }
 
 void TextAnimator::Describe(TypeInfo<TextAnimator>& type) {
-    type.Field("textToAnimate", &TextAnimator::textToAnimate);
-    type.Field("duration", &TextAnimator::duration);
+    type.Field("textToAnimate", &TextAnimator::m_TextToAnimate);
+    type.Field("duration", &TextAnimator::m_Duration);
 }
 
 void TextAnimator::OnStart() {
     const Ref<Text> label = Node().GetComponent<Text>();
     if (!label) return;
-    const int characters = TypedPart(*label, textToAnimate, kWholeText).second;
-    auto type = [label, text = textToAnimate, characters](float progress) {
+    const int characters = TypedPart(*label, m_TextToAnimate, kWholeText).second;
+    auto type = [label, text = m_TextToAnimate, characters](float progress) {
         label->SetText(TypedPart(*label, text, RoundToInt(static_cast<float>(characters) * Clamp01(progress))).first);
     };
-    Tweens::Between(0.0F, 1.0F, duration, {label, std::move(type)})
+    Tweens::Between(0.0F, 1.0F, m_Duration, {label, std::move(type)})
         .SetTarget(*label)
         .SetEase(Ease::InBounce)
         .SetLoops(-1, LoopType::Yoyo);

@@ -52,7 +52,7 @@ public:
 private:
     void OnStart() override;
 
-    Ref<Text> infoText;
+    Ref<Text> m_InfoText;
 };
 
 /// Types its text into the label on its node and takes it back again, without end.
@@ -63,8 +63,8 @@ public:
 private:
     void OnStart() override;
 
-    std::string textToAnimate;
-    float duration = 1;
+    std::string m_TextToAnimate;
+    float m_Duration = 1;
 };
 
 }  // namespace Rooms::UI

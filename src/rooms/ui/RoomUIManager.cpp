@@ -52,13 +52,13 @@ void RoomUIManager::Describe(TypeInfo<RoomUIManager>& type) {
     type.Operation("UnlockNewRoomButton", &RoomUIManager::UnlockNewRoomButton);
 }
 
-int RoomUIManager::m_ActivePanelId() {
-    return SerializationContext::Default().GetInt(KeyActivePanelId, -1);
+int RoomUIManager::ActivePanelId() {
+    return SerializationContext::Default().GetInt(kActivePanelIdKey, -1);
 }
 
 void RoomUIManager::SetActivePanelId(int chainId) {
     SerializationContext& context = SerializationContext::Default();
-    context.SetInt(KeyActivePanelId, chainId);
+    context.SetInt(kActivePanelIdKey, chainId);
     context.Push();
 }
 
@@ -76,7 +76,7 @@ void RoomUIManager::OnValidate() {
                    {"m_RecustomizeButtonBlueprint", m_RecustomizeButtonBlueprint},
                    {"m_LoadingImage", m_LoadingImage},
                    {"m_RoomCanvas", m_RoomCanvas}});
-    if (m_RoomCustomizationPanels.size() <= RecustomizePanelIndex) {
+    if (m_RoomCustomizationPanels.size() <= kRecustomizePanelIndex) {
         throw std::invalid_argument("The room screen needs a panel for each chain and one for recustomising");
     }
 }
@@ -95,7 +95,7 @@ void RoomUIManager::OnStart() {
     GEM::AddListener(Bind<&RoomUIManager::OnUnlockItem>(this));
     GEM::AddListener(Bind<&RoomUIManager::OnEnableItem>(this));
     InstantiateRecustomButtons();
-    Conditional::While({this, [] { return RoomItemManager::m_LoadingRoom(); }})
+    Conditional::While({this, [] { return RoomItemManager::IsLoadingRoom(); }})
         .Do({this,
              [this] {
                  m_LoadingImage->SetEnabled(true);
@@ -107,7 +107,7 @@ void RoomUIManager::OnStart() {
 
 void RoomUIManager::InstantiateRecustomButtons() {
     m_RoomCanvas->SetEnabled(false);
-    for (int i = 0; i < RecustomizeButtonCount; ++i) {
+    for (int i = 0; i < kRecustomizeButtonCount; ++i) {
         SceneNode& copy = Instantiate(*m_RecustomizeButtonBlueprint, &m_RoomCanvas->Node());
         copy.SetName(fmt::format("Button{}", i));
         const Ref<RecustomizeButton> button = copy.GetComponent<RecustomizeButton>();
@@ -136,7 +136,7 @@ void RoomUIManager::OnInitRoomItemPanel(InitRoomItemPanelEvent& evt) {
 
 void RoomUIManager::ForgetStaleActivePanel() {
     if (std::exchange(m_CheckedActivePanel, true)) return;
-    const int active = m_ActivePanelId();
+    const int active = ActivePanelId();
     if (active < 0) return;
     const Ref<RoomItemManager> rooms = RoomItemManager::Instance();
     if (!rooms || !rooms->IsChainOffering(active)) SetActivePanelId(-1);
@@ -166,7 +166,7 @@ void RoomUIManager::OnSceneChangeRequest(SceneChangeRequestEvent& evt) {
         }
     }
 
-    if (m_SerializationContext->GetBool(RoomUpgradePanel::KeyHintsShown, false)) return;
+    if (m_SerializationContext->GetBool(RoomUpgradePanel::kHintsShownKey, false)) return;
     if (m_FirstTutorialDone) return Tutorial::HideHand();
     if (m_TutPos == Vec3(0)) return;
     Transform& hand = Tutorial::SetHandPosition(m_TutPos);
@@ -190,7 +190,7 @@ void RoomUIManager::OnEnableItem(EnableUnlockedRoomItemEvent& evt) {
 }
 
 void RoomUIManager::EnableRecustomizeButton(Ref<RoomItemBlock> block) {
-    if (!block || !block->isUpgradeable()) return;
+    if (!block || !block->IsUpgradeable()) return;
     m_FirstUpgradeUnlocked = true;
     // A block keeps its one button however often its variant is chosen again.
     const auto placed = std::ranges::find_if(m_ActiveRecustomizeButtons, [&block](const Ref<RecustomizeButton>& b) {
@@ -241,19 +241,19 @@ void RoomUIManager::OnUpdate() {
 void RoomUIManager::UpdateHold() {
     if (!IsRoomShown() || !m_FirstUpgradeUnlocked || m_OnCustomization) return;
     if (Input::IsHeld() && !m_ButtonsEnabled) {
-        dt += Time::DeltaTime();
-        if (dt > kLoadingImageDelay) {
+        m_Dt += Time::DeltaTime();
+        if (m_Dt > kLoadingImageDelay) {
             m_LoadingImage->SetEnabled(true);
             m_LoadingImage->GetTransform().SetPosition(Vec3(Input::PointerPosition() + Vec2(0, 1), 0));
         }
-        if (dt <= m_WaitTime) return;
+        if (m_Dt <= m_WaitTime) return;
         m_ButtonsEnabled = true;
-        dt = 0;
+        m_Dt = 0;
         ShowRecustomizeButtons();
         m_LoadingImage->SetEnabled(false);
     } else if (Input::WasReleased()) {
         m_LoadingImage->SetEnabled(false);
-        dt = 0;
+        m_Dt = 0;
     }
     // Only presses while the buttons show count. A tap that is over within one frame never reads as held above, yet it
     // began while they were hidden.

@@ -22,14 +22,14 @@ class RoomUpgradePanel;
 /// It lives with the room scene for the whole run.
 class RoomUIManager final : public SingletonBehaviourOf<RoomUIManager> {
 public:
-    static constexpr int RecustomizePanelIndex = 4;
-    static constexpr int RecustomizeButtonCount = 25;
-    static constexpr std::string_view KeyActivePanelId = "room_active_panel_id";
+    static constexpr int kRecustomizePanelIndex = 4;
+    static constexpr int kRecustomizeButtonCount = 25;
+    static constexpr std::string_view kActivePanelIdKey = "room_active_panel_id";
 
     static void Describe(TypeInfo<RoomUIManager>& type);
 
     /// The chain whose panel the player is dealing with, or -1 for none. It outlasts the run; writing commits.
-    static int m_ActivePanelId();
+    static int ActivePanelId();
     static void SetActivePanelId(int chainId);
     /// Whether a variant picker has been opened since an unlock panel was last set up for a block not yet bought.
     static bool OnCustomization();
@@ -79,7 +79,7 @@ private:
     std::vector<Ref<RecustomizeButton>> m_RecustomizeButtons;
     std::vector<Ref<RecustomizeButton>> m_ActiveRecustomizeButtons;
     Vec3 m_TutPos{};
-    float dt = 0;
+    float m_Dt = 0;
     float m_WaitTime = 2.22F;
     int m_TouchCount = 0;
     bool m_ButtonsEnabled = false;

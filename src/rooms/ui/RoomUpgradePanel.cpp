@@ -123,7 +123,7 @@ void RoomUpgradePanel::InitItemPanels(Ref<RoomItemBlock> block, int chainId, boo
     m_IsRecustomize = isRecustomize;
     m_RoomItems = block->roomItems;
     const bool bought = SerializationContext::Default().GetBool(
-        BlockUnlockedKey(RoomItemManager::m_CurrentRoomIndex(), block->blockID), false);
+        BlockUnlockedKey(RoomItemManager::CurrentRoomIndex(), block->blockID), false);
     m_IsActive = true;
     if (bought) {
         SetCustomizationPanel();
@@ -159,15 +159,15 @@ void RoomUpgradePanel::SetUnlockPanel() {
     SetSpriteNullSafe(*m_ItemCostImage, database.GetPaymentIcon(block.unlockType));
     SetSpriteNullSafe(*m_XPImage, database.GetResourceIcon(ResourceType::Experience));
 
-    const int active = RoomUIManager::m_ActivePanelId();
+    const int active = RoomUIManager::ActivePanelId();
     TogglePanel(*m_UnlockItemPanel, active < 0 || active == m_ChainID);
     if (m_Gold->Value() >= block.cost) SetPing(true);
     ShowSecondHint();
 }
 
 void RoomUpgradePanel::TogglePanel(SceneNode& view, bool on) {
-    if (on == isVisible) return;
-    isVisible = on;
+    if (on == m_IsVisible) return;
+    m_IsVisible = on;
     ScaleAnim& anim = *view.GetComponent<ScaleAnim>();
     if (on) {
         view.SetActive(true);
@@ -198,14 +198,14 @@ void RoomUpgradePanel::SetPing(bool on) {
     if (on) {
         PingSceneEvent::Get(SceneId::Room).SendGlobal();
         // The end of the last ping must not take this one with it.
-        pingCond.Cancel();
+        m_PingCond.Cancel();
         Tweens::KillAll(ping);
         m_AnimationController->QueuePingStart();
         ping.SetLocalScale(Vec3(kPingScale));
         return;
     }
     const float end = m_AnimationController->QueuePingEnd();
-    pingCond =
+    m_PingCond =
         Conditional::Wait(end).Do({&ping, [&ping] {
                                        Tweens::KillAll(ping);
                                        Tweens::Scale(ping, 0, kPingShrinkTime).SetEase(Ease::InBack).SetTarget(ping);
@@ -216,7 +216,7 @@ void RoomUpgradePanel::UnlockPanelButton() {
     m_Selected = true;
     RaziduveGiveHapticEvent::Get(kHapticIntensity, kHapticSharpness).SendGlobal();
     if (SerializationContext::Default().GetBool(
-            BlockUnlockedKey(RoomItemManager::m_CurrentRoomIndex(), m_RoomItemBlock->blockID), false)) {
+            BlockUnlockedKey(RoomItemManager::CurrentRoomIndex(), m_RoomItemBlock->blockID), false)) {
         return;
     }
     ToggleRoomPanelVisibilityEvent::Get(m_ChainID, State::Close).SendGlobal();
@@ -267,12 +267,12 @@ void RoomUpgradePanel::ShowInsufficientFundPopUp() {
 
 void RoomUpgradePanel::UnlockItem() {
     SerializationContext& context = SerializationContext::Default();
-    context.SetBool(BlockUnlockedKey(RoomItemManager::m_CurrentRoomIndex(), m_RoomItemBlock->blockID), true);
+    context.SetBool(BlockUnlockedKey(RoomItemManager::CurrentRoomIndex(), m_RoomItemBlock->blockID), true);
     context.Push();
     SetPing(false);
     m_IsActive = false;
     TogglePanel(*m_UnlockItemPanel, false);
-    if (m_RoomItemBlock->isUpgradeable()) {
+    if (m_RoomItemBlock->IsUpgradeable()) {
         SetCustomizationPanel();
     } else if (!m_RoomItems.empty()) {
         SendUnlockItemEvent(m_RoomItems[0]);
@@ -337,7 +337,7 @@ void RoomUpgradePanel::SendUnlockItemEvent(const RoomItem& variant) {
                                             ToggleRoomPanelVisibilityEvent::Get(-1, State::Open).SendGlobal();
                                         }});
     m_CurrentSelectedCustomizationIndex = -1;
-    if (!m_RoomItemBlock->isUpgradeable()) GainExperienceEvent::Get(m_RoomItemBlock->xpEarnAmount).SendGlobal();
+    if (!m_RoomItemBlock->IsUpgradeable()) GainExperienceEvent::Get(m_RoomItemBlock->xpEarnAmount).SendGlobal();
 }
 
 bool RoomUpgradePanel::IsRoomShown() const {
@@ -346,7 +346,7 @@ bool RoomUpgradePanel::IsRoomShown() const {
 }
 
 void RoomUpgradePanel::ShowTutorial(const Vec3& position) const {
-    if (SerializationContext::Default().GetBool(KeyHintsShown, false) || !IsRoomShown()) return;
+    if (SerializationContext::Default().GetBool(kHintsShownKey, false) || !IsRoomShown()) return;
     Tutorial::HideHand();
     Transform& hand = Tutorial::SetHandPosition(position);
     Tweens::Scale(hand, kHandScale, kHandPulse).SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Restart);
@@ -354,13 +354,13 @@ void RoomUpgradePanel::ShowTutorial(const Vec3& position) const {
 
 void RoomUpgradePanel::ShowSecondHint() {
     const SerializationContext& context = SerializationContext::Default();
-    if (!context.GetBool(KeyFirstHintShown, false) || context.GetBool(KeyHintsShown, false)) return;
+    if (!context.GetBool(kFirstHintShownKey, false) || context.GetBool(kHintsShownKey, false)) return;
     m_TutorialCond =
         Conditional::WaitFrames(kUnlockHintFrames).Do({this, [this] { ShowTutorial(GetUnlockItemIconPos()); }});
 }
 
 void RoomUpgradePanel::ShowPickerHint() {
-    if (SerializationContext::Default().GetBool(KeyHintsShown, false)) return;
+    if (SerializationContext::Default().GetBool(kHintsShownKey, false)) return;
     m_TutorialCond.Cancel();
     Conditional::WaitFrames(kPickerHintFrames).Do({this, [this] {
                                                        m_ImagePositions.clear();
@@ -392,13 +392,13 @@ void RoomUpgradePanel::ShowDoneHint() {
 
 void RoomUpgradePanel::ShowBoardTutorialIfRequired() {
     SerializationContext& context = SerializationContext::Default();
-    if (context.GetBool(KeyHintsShown, false)) return;
+    if (context.GetBool(kHintsShownKey, false)) return;
     Tutorial::HideHand();
-    if (!context.GetBool(KeyFirstHintShown, false)) {
-        context.SetBool(KeyFirstHintShown, true);
+    if (!context.GetBool(kFirstHintShownKey, false)) {
+        context.SetBool(kFirstHintShownKey, true);
         return;
     }
-    context.SetBool(KeyHintsShown, true);
+    context.SetBool(kHintsShownKey, true);
     m_ImagePositions.clear();
     Conditional::WaitFrames(kBoardPingFrames).Do({this, [] { PingSceneEvent::Get(SceneId::Board).SendGlobal(); }});
 }

@@ -23,8 +23,8 @@ class RoomUpgradePanel final : public SceneBehaviour {
 public:
     using State = RoomPanelState;
 
-    static constexpr std::string_view KeyFirstHintShown = "room_first_tutorial_shown";
-    static constexpr std::string_view KeyHintsShown = "room_tutorial_shown";
+    static constexpr std::string_view kFirstHintShownKey = "room_first_tutorial_shown";
+    static constexpr std::string_view kHintsShownKey = "room_tutorial_shown";
 
     static void Describe(TypeInfo<RoomUpgradePanel>& type);
 
@@ -41,7 +41,7 @@ public:
     void UpgradeItemButton();
 
     /// The picker is shown.
-    bool IsChoosing() const { return isVisible && m_CustomizationPanel->ActiveSelf(); }
+    bool IsChoosing() const { return m_IsVisible && m_CustomizationPanel->ActiveSelf(); }
 
 private:
     void OnValidate() override;
@@ -89,7 +89,7 @@ private:
     RoomItem m_SelectedCustumizationItem;
     bool m_IsActive = false;
     bool m_IsPinging = false;
-    bool isVisible = false;
+    bool m_IsVisible = false;
     bool m_Selected = false;
     bool m_IsRecustomize = false;
     int m_TutorialClickCount = 0;
@@ -100,7 +100,7 @@ private:
     std::vector<Vec3> m_ImagePositions = std::vector<Vec3>(3);
     Conditional m_TutorialRepeatCond;
     Conditional m_TutorialCond;
-    Conditional pingCond;
+    Conditional m_PingCond;
     Ref<IntVariable> m_Gold;
 };
 

@@ -13,11 +13,11 @@ Table::Table(int rows, int columns) {
     AddToClassList("basic-table");
     m_View = &Add<ScrollView>(ScrollViewMode::VerticalAndHorizontal);
     for (int row = 0; row < rows; ++row) {
-        Element& line = m_View->Add<Element>();
+        auto& line = m_View->Add<Element>();
         line.AddToClassList("basic-table-row");
         line.GetStyle().height = kRowHeight;
         for (int column = 0; column < columns; ++column) {
-            Element& cell = line.Add<Element>();
+            auto& cell = line.Add<Element>();
             cell.AddToClassList(row == 0 && column == 0 ? "basic-table-cell-empty" : "basic-table-cell");
             cell.GetStyle().width = kCellWidth;
         }

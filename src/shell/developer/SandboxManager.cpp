@@ -90,7 +90,8 @@ void SandboxManager::OnCombinationFound() {
     Analytics::Event("sandbox_combination_success", Level::Current());
 }
 
-void SandboxManager::OnPhraseChanged(std::string typed) {
+// By value, as the input field's event hands its text to a listener bound to this method.
+void SandboxManager::OnPhraseChanged(std::string typed) {  // NOLINT(performance-unnecessary-value-param)
     if (!m_Opening.IsDone() || !IsPassPhrase(typed)) return;
     m_Opening = Conditional::WaitFrames(kOpeningFrames).Do(Bind<&SandboxManager::OnPhraseAccepted>(this));
 }

@@ -8,6 +8,7 @@
 
 namespace UI {
 
+/// One entry of the toggle menu, and where it stands when the menu is open.
 struct ToggleMenuItem {
     static void Describe(TypeInfo<ToggleMenuItem>& type);
 

@@ -209,14 +209,14 @@ TEST_F(BoostersTest, AnEnergyBoostActsOnTheSecondTapOfAFreeItemOnly) {
 }
 
 TEST_F(BoostersTest, ATimeSkipperMovesTheGameClockAtTheFirstTapAndARechargingSourceWithIt) {
-    Load(Machine(0, true, kNow, 20 * 60'000));
+    Load(Machine(0, true, kNow, 20 * kMinute));
     Frames(3);
     const int64_t before = GameTime().Value();
     m_Selected = kSource;
     const auto skipper = Place("Skip1", 4);
     Click(4);
     EXPECT_THAT(m_Heard, ElementsAre("delay 30"));
-    EXPECT_EQ(GameTime().Value(), before + 30 * 60'000);
+    EXPECT_EQ(GameTime().Value(), before + 30 * kMinute);
     EXPECT_TRUE(skipper->IsDestroyed());
     Frames(1);
     EXPECT_EQ(SourceOf()->spawnCountRemaining, kCapacity / 3) << "twenty minutes of recharging have passed";

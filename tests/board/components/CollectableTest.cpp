@@ -83,9 +83,8 @@ protected:
         Listen<EarnResourceEvent>([this](EarnResourceEvent& evt) {
             m_Earned.push_back(fmt::format("{} {}", EnumName(evt.type), evt.amount));
         });
-        Listen<CollectableUsedEvent>([this](CollectableUsedEvent& evt) {
-            m_Used.push_back(std::string(EnumName(evt.collectable->GetResourceType())));
-        });
+        Listen<CollectableUsedEvent>(
+            [this](CollectableUsedEvent& evt) { m_Used.emplace_back(EnumName(evt.collectable->GetResourceType())); });
     }
 
     /// A tap on the slot, as the pointer gives it.

@@ -42,7 +42,7 @@ protected:
     /// Holds a tea from slot 0 over its twin on slot 1, and gives the twin.
     std::shared_ptr<ItemInstance> HoverOverATwin() {
         Place("Tea1", 0);
-        const auto twin = Place("Tea1", 1);
+        auto twin = Place("Tea1", 1);
         Play(kSettled);
         Press(SlotPath(0));
         SlideTo(SlotPath(1));

@@ -114,12 +114,12 @@ protected:
 
     /// The counter's text, or "-" while it is hidden.
     static std::string Counter() {
-        const Text& text = Get<Text>("Top/Inbox/Contents/Counter/Text");
+        const auto& text = Get<Text>("Top/Inbox/Contents/Counter/Text");
         return Get<Image>("Top/Inbox/Contents/Counter").Enabled() && text.Enabled() ? text.GetText() : "-";
     }
 
     static Ref<Sprite> Icon() {
-        const Image& icon = Get<Image>("Top/Inbox/Contents/Icon");
+        const auto& icon = Get<Image>("Top/Inbox/Contents/Icon");
         return icon.Enabled() ? icon.GetSprite() : nullptr;
     }
 

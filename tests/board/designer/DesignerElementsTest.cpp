@@ -24,7 +24,7 @@ TEST(DesignerElementsTest, DividersSpacesAndHeadersHaveTheirSizesAndLooks) {
     EXPECT_EQ(vertical.maxWidth, 2);
     EXPECT_FALSE(vertical.minHeight || vertical.maxHeight);
     EXPECT_THAT(vertical.alignSelf, Optional(Align::Stretch));
-    EXPECT_THAT(vertical.backgroundColor, Optional(Engine::Color(0, 0, 0, 0.08F)));
+    EXPECT_THAT(vertical.backgroundColor, Optional(Engine::Color{0, 0, 0, 0.08F}));
     const Style horizontal = Divider(Divider::Orientation::Horizontal, 3).GetStyle();
     EXPECT_EQ(horizontal.minHeight, 3);
     EXPECT_EQ(horizontal.maxHeight, 3);

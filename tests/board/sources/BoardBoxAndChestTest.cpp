@@ -184,7 +184,7 @@ TEST_F(BoardBoxAndChestTest, AChestOpensOverItsTimeWithARingAndEvenWhileTheGameI
     ChestOf()->Open();
     const std::string record = JsonSerialization::Serialize(*Slot(kSource)->GetItem());
     ItemManager::DestroyItem(Slot(kSource)->GetItem());
-    GameTime().SetValue(GameTime().Value() + 15 * 60'000);
+    GameTime().SetValue(GameTime().Value() + 15 * kMinute);
     Load(record);
     EXPECT_EQ(ChestOf()->State(), State::Started);
     Frames(3);

@@ -162,7 +162,7 @@ TEST_F(BoardRechargeableSourceTest, TheSavedCountAndCountdownGoOnWhereTheyStoppe
 }
 
 TEST_F(BoardRechargeableSourceTest, AnEmptySourceCatchesUpOnEveryThirdThatPassedWhileTheGameWasClosed) {
-    Load(Machine(0, true, kNow - 10 * 60'000, 3 * kThird));
+    Load(Machine(0, true, kNow - 10 * kMinute, 3 * kThird));
     EXPECT_EQ(Remaining(), 0);
     Frames(2);
     EXPECT_EQ(Remaining(), kCapacity);
@@ -314,8 +314,8 @@ TEST_F(BoardRechargeableSourceTest, ThePaidSkipCostsADiamondForEachStartedFiveMi
         int64_t left;
         std::vector<std::string> labels;
     } cases[] = {
-        {90'000, {"SKIP 1", "SKIP"}},       {300'000, {"SKIP 1", "SKIP"}}, {301'000, {"SKIP 2", "SKIP"}},
-        {59 * 60'000, {"SKIP 12", "SKIP"}}, {61 * 60'000, {"SKIP 13"}},
+        {90'000, {"SKIP 1", "SKIP"}},        {300'000, {"SKIP 1", "SKIP"}}, {301'000, {"SKIP 2", "SKIP"}},
+        {59 * kMinute, {"SKIP 12", "SKIP"}}, {61 * kMinute, {"SKIP 13"}},
     };
     for (const auto& each : cases) {
         LoadEmpty(each.left);

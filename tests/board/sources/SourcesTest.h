@@ -25,6 +25,7 @@ class SourcesTest : public CountdownTest {
 protected:
     static constexpr int kSource = 0;
     static constexpr int kCapacity = 20;
+    static constexpr int64_t kMinute = 60'000;
     /// A third of the recharge time.
     static constexpr int64_t kThird = 100'000;
     /// Less than half of a pulse.

@@ -36,7 +36,7 @@ using testing::IsEmpty;
 struct Parting final : BoardManagement::ItemComponent {
     std::string_view GetTypeName() const override { return "Tests.Parting, GameLogic"; }
     void DisableDestroyActions() override { disabled = true; }
-    void Dispose() override { Partings().push_back(disabled ? "quietly" : "with effects"); }
+    void Dispose() override { Partings().emplace_back(disabled ? "quietly" : "with effects"); }
     static std::vector<std::string>& Partings() {
         static std::vector<std::string> partings;
         return partings;
@@ -289,7 +289,7 @@ TEST_F(InventoryTest, NothingButTakingBackHappensInTheStoreroom) {
     Launch();
     std::vector<std::string> heard;
     const auto hear = [&]<class Event>(const char* name) {
-        Listen<Event>([&heard, name](Event&) { heard.push_back(name); }, Priority::VeryLow, Channel::kInventory);
+        Listen<Event>([&heard, name](Event&) { heard.emplace_back(name); }, Priority::VeryLow, Channel::kInventory);
     };
     hear.operator()<BoardManagement::SourceSpawnPermissionEvent>("spawn");
     hear.operator()<BoardManagement::CollectablePermissionEvent>("collect");

@@ -7,8 +7,6 @@
 namespace UI {
 namespace {
 
-using LevelProgression::GainExperienceEvent;
-
 constexpr float kFillSeconds = 0.5F;
 constexpr float kNear = 0.01F;
 

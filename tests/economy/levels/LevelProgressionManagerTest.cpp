@@ -159,14 +159,8 @@ TEST_F(LevelProgressionManagerTest, ALevelUpBeforeTheBoardHasLoadedStillComplete
     AddScene(R"(
 - name: Database
   components: [RuntimeDatabase: {folders: [Items], m_NullSprite: icons/unknown}]
-- {name: Items, components: [ItemManager]}
-- name: Levels
-  components:
-    - LevelProgressionManager:
-        m_Experience: Variables/Experience
-        m_Level: Variables/Level
-        m_OldLevelDataCollection: Levels/Table
-        m_NewLevelDataCollection: Levels/Table)");
+- {name: Items, components: [ItemManager]})" +
+             std::string(kLevelProgressionNodes));
     Step();
     Record();
     LevelVariable().SetValue(7);

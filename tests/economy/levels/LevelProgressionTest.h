@@ -8,6 +8,7 @@
 
 #include "economy/EconomyTest.h"
 #include "economy/levels/LevelProgressionManager.h"
+#include "economy/levels/LevelProgressionScene.h"
 #include "events/accessors/Level.h"
 #include "items/ChainYaml.h"
 
@@ -57,16 +58,9 @@ protected:
           rect: {{size: [100, 100]}}
           components: [Image: {{color: "#00000000"}}, BoardSlot: {{m_Background: ./Background, m_Raycaster: .}}]
           children: [{{name: Background, components: [Image: {{enabled: false}}]}}]
-{}
-- name: Levels
-  components:
-    - LevelProgressionManager:
-        m_Experience: Variables/Experience
-        m_Level: Variables/Level
-        m_OldLevelDataCollection: Levels/Table
-        m_NewLevelDataCollection: Levels/Table
+{}{}
         m_UseCachedData: {})",
-                             more, useCachedData));
+                             more, kLevelProgressionNodes, useCachedData));
         Step();
     }
 

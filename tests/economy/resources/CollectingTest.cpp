@@ -4,6 +4,7 @@
 
 #include "board/graphics/BoardGraphicsTest.h"
 #include "economy/EconomyTypes.h"
+#include "economy/levels/LevelProgressionScene.h"
 #include "economy/resources/ResourceManagerScene.h"
 #include "engine/ui/PointerEvent.h"
 #include "shell/time/TimeManager.h"
@@ -42,14 +43,7 @@ LevelDataCollection:
         BoardGraphicsTest::SetUp();
         AddScene(std::string(R"(
 - {name: Selection, components: [BoardSelectionManager]})") +
-                     std::string(kResourceManagerNodes) + R"(
-- name: Levels
-  components:
-    - LevelProgressionManager:
-        m_Experience: Variables/Experience
-        m_Level: Variables/Level
-        m_OldLevelDataCollection: Levels/Table
-        m_NewLevelDataCollection: Levels/Table)",
+                     std::string(kResourceManagerNodes) + std::string(LevelProgression::kLevelProgressionNodes),
                  "Economy");
         Step(5, 0);
     }

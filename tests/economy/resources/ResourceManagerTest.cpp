@@ -86,14 +86,15 @@ protected:
     static IntVariable& Energy() { return *Var::Get<IntVariable>("Energy"); }
     static IntVariable& Balance(ResourceType type) { return *Var::Get<IntVariable>(EnumName(type)); }
     static int64_t StoredDueIn() {
-        return SerializationContext::Default().GetLong(ResourceManager::KeyNextEnergyEarnTime) - TimeManager::GetTime();
+        return SerializationContext::Default().GetLong(ResourceManager::kNextEnergyEarnTimeKey) -
+               TimeManager::GetTime();
     }
 
     static std::string TimerText() { return Get<Text>("Energy/Timer/Label").GetText(); }
     static bool IsTimerShown() { return Node("Energy/Timer").GetTransform().LocalScale().x > 0.5F; }
     /// What the energy label reads, and whether it is turned on its side.
     static std::string EnergyLabel() {
-        const Text& label = Get<Text>("Energy/Label");
+        const auto& label = Get<Text>("Energy/Label");
         const bool isTurned = label.GetTransform().LocalEulerAngles().z > 45;
         return label.GetText() + (isTurned ? " turned" : "");
     }
@@ -199,7 +200,7 @@ TEST_F(ResourceManagerTest, CatchesUpForTheTimeThatTheGameWasClosed) {
         }
         Energy().SetValue(each.energy);
         const std::string due = std::to_string(TimeManager::GetTime() + each.dueIn);
-        SerializationContext::Default().SetString(ResourceManager::KeyNextEnergyEarnTime,
+        SerializationContext::Default().SetString(ResourceManager::kNextEnergyEarnTimeKey,
                                                   each.storedDue.empty() ? due : each.storedDue);
         Variable::SavePrefsStore();
         Step(1, 0);

@@ -15,7 +15,7 @@ class ResourcePopupTest : public Shop::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        SerializationContext::Default().SetBool(ResourcePopup::KeyTutorialShown, true);
+        SerializationContext::Default().SetBool(ResourcePopup::kTutorialShownKey, true);
         AddPopupWindow();
         const Ref<Shop::ShopSection> section = MakeSection(R"([
             ResourceShop: {m_ResourcesType: Energy, m_PaymentData: {quantity: 20, type: Gold, cost: 10}},
@@ -78,7 +78,7 @@ TEST_F(ResourcePopupTest, OnlyTheEnergyPopupWaitsForItsRefillWithoutAnExit) {
                          "Shop/" + MakeSection("[ResourceShop: {m_ResourcesType: Gold}]")->Name()),
              "GoldPopups");
     Step();
-    SerializationContext::Default().SetBool(ResourcePopup::KeyTutorialShown, false);
+    SerializationContext::Default().SetBool(ResourcePopup::kTutorialShownKey, false);
 
     NotEnoughResourceEvent::Get(ResourceType::Gold, 10).SendGlobal();
     Play(1);

@@ -25,6 +25,7 @@ using testing::IsEmpty;
 /// 2026-01-15, 12:00 UTC, a Thursday; local time is UTC.
 constexpr int64_t kNoonOn15th = 1'768'478'400'000;
 constexpr int64_t kHour = 3'600'000;
+constexpr int64_t kMinute = 60'000;
 /// The section fills its cards on start and refreshes a flash sale 20 frames later.
 constexpr int kRefreshed = 25;
 
@@ -223,7 +224,7 @@ TEST_F(ShopSectionUITest, TheSaleRestocksWhenOpenedOnAnotherDayOfTheMonth) {
 }
 
 TEST_F(ShopSectionUITest, TheSaleRestocksOnceAt2359AndCountsDownANewDayAtMidnight) {
-    Show(kSale, "FlashSale", kNoonOn15th + 11 * kHour + 58 * 60'000);
+    Show(kSale, "FlashSale", kNoonOn15th + 11 * kHour + 58 * kMinute);
     Step(kRefreshed);
     Play(1);
     Card(0).OnPurchaseButton();

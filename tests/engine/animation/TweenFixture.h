@@ -26,17 +26,17 @@ protected:
     }
 
     Engine::Tween ValueTo(float end, float duration) {
-        return Engine::Tweens::To(end, duration, {kNobody, [this] { return m_Value; }},
-                                  {kNobody, [this](float value) { m_Value = value; }})
+        return Engine::Tweens::To(end, duration, {m_Nobody, [this] { return m_Value; }},
+                                  {m_Nobody, [this](float value) { m_Value = value; }})
             .SetEase(Engine::Ease::Linear);
     }
 
-    Engine::Action Do(std::function<void()> work) const { return {kNobody, std::move(work)}; }
+    Engine::Action Do(std::function<void()> work) const { return {m_Nobody, std::move(work)}; }
     Engine::Action Note(char letter) {
-        return {kNobody, [this, letter] { m_Trace += letter; }};
+        return {m_Nobody, [this, letter] { m_Trace += letter; }};
     }
 
-    const Engine::Owner kNobody = Engine::Owner::None();
+    const Engine::Owner m_Nobody = Engine::Owner::None();
     float m_Value = 0;
     std::string m_Trace;
 };

@@ -188,8 +188,8 @@ TEST_F(TweenTest, APunchSwingsOutAndComesBack) {
 TEST_F(TweenTest, AShakeIsBoundedRepeatableAndLeavesTheGamesRandomSourceAlone) {
     const auto record = [this] {
         std::vector<float> angles;
-        Tweens::ShakeValue({.strength = {0, 0, 28}}, 1, {kNobody, [] { return Vec3(5); }},
-                           {kNobody, [&](Vec3 value) { angles.push_back(value.z - value.x); }});
+        Tweens::ShakeValue({.strength = {0, 0, 28}}, 1, {m_Nobody, [] { return Vec3(5); }},
+                           {m_Nobody, [&](Vec3 value) { angles.push_back(value.z - value.x); }});
         Play(1.5);
         return angles;
     };

@@ -117,7 +117,7 @@ TEST_F(ContentTest, ReadsFieldsAndFollowsPathsInEveryDirection) {
     - {name: Cup$i, repeat: 2, components: [Cup: {saucer: ..}, Mug: {size: 9}]}
 - name: Table
 )");
-    const Cup& cup = Get<Cup>("Tray");
+    const auto& cup = Get<Cup>("Tray");
     EXPECT_EQ(cup.size, 3);
     EXPECT_EQ(cup.roast, Roast::Dark);
     EXPECT_EQ(cup.tint, (Color{1, 0, 0, 128 / 255.0F}));
@@ -189,7 +189,7 @@ children: [{name: Saucer}]
     EXPECT_EQ(Get<Cup>("Plain/Cup").size, 3);
     EXPECT_TRUE(Node("Plain/Cup/Saucer").ActiveSelf());
 
-    const Cup& cup = Get<Cup>("Changed/Cup");
+    const auto& cup = Get<Cup>("Changed/Cup");
     EXPECT_EQ(cup.size, 4);
     EXPECT_EQ(cup.roast, Roast::Dark);
     EXPECT_EQ(cup.saucer.Get(), &Node("Changed/Cup/Saucer"));
@@ -214,7 +214,7 @@ TEST_F(ContentTest, WiredCallsPickTheirFormAndSkipTargetsThatAreGone) {
           - {target: Latte, call: Recipe.Raise}
 - {name: B, components: [Mug]}
 )");
-    Cup& cup = Get<Cup>("A");
+    auto& cup = Get<Cup>("A");
     cup.onSip.Invoke(5);
     EXPECT_THAT(cup.heard, ElementsAre("number 5", "number 7", "text 7", "ring"));
     EXPECT_FALSE(Get<Mug>("B").Enabled());
@@ -249,7 +249,7 @@ TEST_F(ContentTest, ACloneRefersToItselfWhereTheOriginalDid) {
 - name: Table
 )");
     Cup& copy = Instantiate(Get<Cup>("A"), Node("Table"));
-    const Mug& lid = Get<Mug>("Table/A/Lid");
+    const auto& lid = Get<Mug>("Table/A/Lid");
     copy.onSip.Invoke(0);
 
     EXPECT_EQ(copy.size, 4);

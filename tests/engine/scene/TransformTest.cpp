@@ -38,7 +38,7 @@ TEST_F(TransformTest, ANewParentKeepsTheWorldOrTheLocalPlacement) {
 - {name: Cup, rect: {position: [100, 20]}, children: [{name: Spoon, rect: {position: [1, 0]}}]}
 )");
     SceneNode& cup = Node("Cup");
-    const Transform& spoon = Get<Transform>("Cup/Spoon");
+    const auto& spoon = Get<Transform>("Cup/Spoon");
 
     cup.SetParent(Node("Turned"));
     EXPECT_THAT(cup.GetTransform().LocalPosition(), IsNear(Vec3(10, 0, 0)));

@@ -57,6 +57,7 @@ TEST_F(Records, DoNotLeakTheLastSendersChoices) {
 
 TEST_F(Records, ComplainFromTheSixthInUseAtOnce) {
     std::vector<Pooled<MergeEvent>> held;
+    held.reserve(7);
     for (int i = 0; i < 7; ++i) held.push_back(MergeEvent::Get(nullptr, nullptr));
     EXPECT_EQ(m_Log.Take(LogLevel::Error, "6 instances of MergeEvent have been created in total."), 1);
     EXPECT_EQ(m_Log.Take(LogLevel::Error, "7 instances of MergeEvent have been created in total."), 1);

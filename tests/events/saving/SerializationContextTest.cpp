@@ -68,17 +68,17 @@ TEST_F(Saving, TypedReadsFallBackOnWhatIsNoSuchNumber) {
     const struct {
         const char* text;
         int32_t asInt;
-        int64_t asLong;
         std::optional<bool> asBool;
-    } cases[] = {{nullptr, kFallback, kFallback, {}},
-                 {"1", 1, 1, true},
-                 {"0", 0, 0, false},
-                 {"7", 7, 7, true},
-                 {"-1", -1, -1, {}},
-                 {"abc", kFallback, kFallback, {}},
-                 {"1.5", kFallback, kFallback, {}},
-                 {"4000000000", kFallback, 4'000'000'000, {}}};
-    for (const auto& [text, asInt, asLong, asBool] : cases) {
+        int64_t asLong;
+    } cases[] = {{nullptr, kFallback, {}, kFallback},
+                 {"1", 1, true, 1},
+                 {"0", 0, false, 0},
+                 {"7", 7, true, 7},
+                 {"-1", -1, {}, -1},
+                 {"abc", kFallback, {}, kFallback},
+                 {"1.5", kFallback, {}, kFallback},
+                 {"4000000000", kFallback, {}, 4'000'000'000}};
+    for (const auto& [text, asInt, asBool, asLong] : cases) {
         SCOPED_TRACE(text ? text : "absent");
         if (text) Save().SetString("key", text);
         EXPECT_EQ(Save().GetInt("key", kFallback), asInt);

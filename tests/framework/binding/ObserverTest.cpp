@@ -169,7 +169,7 @@ TEST_F(ObserverTest, ABoundToggleSavesWhatThePlayerFlipsAndOnlyShowsWhatCodeSets
       rect: {size: [100, 100]}
       components: [Image: {}, Toggle: {}, TwoWayToggleBinder: {data: Variables/Muted, negate: true}]
 )");
-    const Toggle& toggle = Get<Toggle>("Ui/Sound");
+    const auto& toggle = Get<Toggle>("Ui/Sound");
     const auto saved = [this] { return PrefsStore::GetString(m_Muted->PrefsKey()); };
     Step();
     EXPECT_TRUE(toggle.IsOn());

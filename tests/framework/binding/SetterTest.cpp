@@ -50,7 +50,7 @@ TEST_F(SetterTest, AShaderFillGoesToTheMaterialAndKeepsAValueSetWhileInactive) {
     Node("A").SetActive(true);
     Play(0.25);
 
-    const Image& image = Get<Image>("A");
+    const auto& image = Get<Image>("A");
     EXPECT_NEAR(image.GetMaterial()->GetFloat(Material::PropertyToId("_Fill")), 0.3, ImageFillSetter::kThreshold);
     EXPECT_EQ(image.FillAmount(), 1);
 }

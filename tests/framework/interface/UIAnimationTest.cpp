@@ -133,7 +133,7 @@ TEST_F(UIAnimationTest, AGroupDrivesItsMembersItsCanvasAndTheGroupsItIncludes) {
     - {name: C, components: [ScaleAnim: {}, UIAnimGroup: {animations: [.]}]}
 )");
     auto& group = Get<UIAnimGroup>("G");
-    const Canvas& canvas = Get<Canvas>("G");
+    const auto& canvas = Get<Canvas>("G");
     EXPECT_TRUE(canvas.Enabled());
     Play(0.1);
     EXPECT_NEAR(X("G/A"), 50, kTolerance) << "it was told to show before it was created";

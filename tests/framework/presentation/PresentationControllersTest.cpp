@@ -25,7 +25,7 @@ struct Tally : SceneBehaviour {
     }
 
     void Trip() { heard.emplace_back("trip"); }
-    void Hear(bool value) { heard.push_back(value ? "on" : "off"); }
+    void Hear(bool value) { heard.emplace_back(value ? "on" : "off"); }
     void HearFloat(float value) { heard.push_back(std::to_string(static_cast<int>(value))); }
 
     BindableEvent<> onPoke;
@@ -141,7 +141,7 @@ protected:
 
 TEST_F(ParticleGroupTest, APauseLetsTheLiveParticlesGoOnAndPlayResumesEmission) {
     EXPECT_TRUE(Controller().IsPlaying());
-    EXPECT_EQ(Controller().GetColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(Controller().GetColor(), (Color{0, 1, 0, 1}));
     Play(1);
     EXPECT_EQ(Jet().ParticleCount(), 60);
     EXPECT_EQ(Mist().ParticleCount(), 0);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -163,6 +164,7 @@ protected:
     /// What the board announces once it has restored its slots.
     void AnnounceBoard() {
         std::vector<Ref<BoardManagement::BoardSlot>> slots;
+        slots.reserve(8);
         for (int i = 0; i < 8; ++i) slots.push_back(Slot(i));
         BoardManagement::BoardInitializedEvent::Get(slots).SendGlobal(Channel::kBoard);
         Step();
@@ -183,6 +185,7 @@ protected:
     static std::vector<int> Stored() {
         std::vector<int> ids;
         const int count = Store().GetInt("unlocked_item_count", 0);
+        ids.reserve(static_cast<size_t>(std::max(count, 0)));
         for (int i = 0; i < count; ++i) ids.push_back(Store().GetInt(fmt::format("unlocked_{}", i), -1));
         return ids;
     }
@@ -463,7 +466,7 @@ TEST_F(RoomEntriesTest, FinishedRoomsShowTheirPhotographsAndTheCurrentOneItsLate
     EXPECT_THAT(Entries(), ElementsAre("ROOM 1 open 20", "ROOM 2 open 30", "ROOM 3 open 60"));
 
     // Finishing the room freezes a copy of the photograph that it was finished with.
-    Texture& finished = Resources::Create<Texture>(Bitmap::Filled(70, 140, Bitmap::Format::Rgb, Color::White()));
+    auto& finished = Resources::Create<Texture>(Bitmap::Filled(70, 140, Bitmap::Format::Rgb, Color::White()));
     Listen<Rooms::RoomCompletedEvent>([&finished](auto& evt) { evt.completedTexture2D = &finished; });
     Rooms::RoomCompletedEvent::Get(false, 2).SendGlobal();
     const Ref<Sprite> frozen = Book().RoomEntries()[2]->PanelImage()->GetSprite();

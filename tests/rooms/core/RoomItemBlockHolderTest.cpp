@@ -4,8 +4,6 @@
 namespace Rooms {
 namespace {
 
-using testing::ElementsAre;
-
 /// The room's content stands below the manager's node.
 class RoomItemBlockHolderTest : public RoomsTest {
 protected:
@@ -107,10 +105,10 @@ TEST_F(RoomItemBlockHolderTest, AMirrorRepeatsTheChoiceAsItStoodWhenItsRoomWasMa
     Buy("A", "Sofa", 0, 2);
     EXPECT_EQ(shown(), "C0");
 
-    const SpriteRenderer& fade = Get<SpriteRenderer>("Rooms/Fade");
+    const auto& fade = Get<SpriteRenderer>("Rooms/Fade");
     EXPECT_LT(fade.GetColor().a, 0.5F);
     Play(0.5);
-    EXPECT_EQ(fade.GetColor(), Color(1, 1, 1, 1));
+    EXPECT_EQ(fade.GetColor(), Color::White());
 
     Step();
     Relaunch();

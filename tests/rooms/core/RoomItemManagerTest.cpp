@@ -14,9 +14,9 @@ class RoomItemManagerTest : public RoomsTest {};
 
 TEST_F(RoomItemManagerTest, ANewPlayerGetsTheFirstRoomWithItsFirstChainOnOffer) {
     Launch();
-    EXPECT_TRUE(RoomItemManager::m_LoadingRoom());
+    EXPECT_TRUE(RoomItemManager::IsLoadingRoom());
     ShowRoom();
-    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
     EXPECT_EQ(Saved("room_count"), 2);
     EXPECT_EQ(RoomSize().Value(), 6);
     EXPECT_EQ(Bought().Value(), 0);
@@ -122,9 +122,9 @@ TEST_F(RoomItemManagerTest, AFinishedRoomIsAnnouncedAgainAtEachSetUpUntilThePlay
 
     UnlockNewRoomEvent::Get().SendGlobal();
     Play(0.9);
-    EXPECT_EQ(RoomItemManager::m_CurrentRoomIndex(), 0);
+    EXPECT_EQ(RoomItemManager::CurrentRoomIndex(), 0);
     Play(0.2);
-    EXPECT_EQ(RoomItemManager::m_CurrentRoomIndex(), 1);
+    EXPECT_EQ(RoomItemManager::CurrentRoomIndex(), 1);
     EXPECT_EQ(Bought().Value(), 0);
     EXPECT_EQ(Saved("finished_chain_count"), 0);
     EXPECT_FALSE(AssetCatalogue::Get().Loaded(AssetReference<Room>("Rooms/A/Room")));
@@ -140,7 +140,7 @@ TEST_F(RoomItemManagerTest, AFinishedRoomIsAnnouncedAgainAtEachSetUpUntilThePlay
     UnlockNewRoomEvent::Get().SendGlobal();
     Play(1.1);
     EXPECT_TRUE(Store().GetBool("all_rooms_completed", false));
-    EXPECT_EQ(RoomItemManager::m_CurrentRoomIndex(), 2);
+    EXPECT_EQ(RoomItemManager::CurrentRoomIndex(), 2);
     EXPECT_TRUE(Manager().CurrentRoomNode());
 
     // After the last room a restart shows nothing, and says nothing is wrong.
@@ -149,7 +149,7 @@ TEST_F(RoomItemManagerTest, AFinishedRoomIsAnnouncedAgainAtEachSetUpUntilThePlay
     Launch();
     Step(6);
     EXPECT_FALSE(Manager().CurrentRoomNode());
-    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
 }
 
 TEST_F(RoomItemManagerTest, DamagedProgressIsLoggedAndOpensNothing) {
@@ -168,7 +168,7 @@ TEST_F(RoomItemManagerTest, DamagedProgressIsLoggedAndOpensNothing) {
         LaunchAndShow();
         EXPECT_THAT(m_Panels, IsEmpty()) << damage.key;
         EXPECT_EQ(m_Log.Take(LogLevel::Error, damage.complaint), 1) << damage.key;
-        EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+        EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
         Store().Clear();
         Store().Push();
     }
@@ -181,7 +181,7 @@ TEST_F(RoomItemManagerTest, ARoomThatFailsToLoadIsRetriedWhileThePlayerIsToldOnc
     Step(30);
     EXPECT_GE(m_Log.Take(LogLevel::Exception, "Failed to load current room"), 4);
     EXPECT_EQ(m_Popups.size(), 1);
-    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
 
     Outages::End(OutsideService::AssetCatalogue);
     Step(12);
@@ -196,7 +196,7 @@ TEST_F(RoomItemManagerTest, TheRoomListFailsOnceAndForAll) {
     Step(30);
     EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Failed to load room iteration variant"), 1);
     EXPECT_EQ(m_Popups.size(), 1);
-    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
     Outages::End(OutsideService::AssetCatalogue);
     Step(30);
     EXPECT_THAT(m_Panels, IsEmpty());
@@ -226,9 +226,9 @@ TEST_F(RoomItemManagerTest, TheTuningDealRunsOnAcrossChainsAndLeavesWhatItCannot
     RoomItemManager::DealRows(empty, rows, 9);
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Item index is greater than data count"), 0);
 
-    EXPECT_FALSE(Block("A", "Sign")->isUpgradeable());
-    EXPECT_TRUE(Block("A", "Rug")->isUpgradeable());
-    EXPECT_FALSE(RoomItemBlock().isUpgradeable());
+    EXPECT_FALSE(Block("A", "Sign")->IsUpgradeable());
+    EXPECT_TRUE(Block("A", "Rug")->IsUpgradeable());
+    EXPECT_FALSE(RoomItemBlock().IsUpgradeable());
 }
 
 TEST_F(RoomItemManagerTest, TheDeveloperSwitchClearsTheCountAndKeepsTheRoomsChains) {
@@ -236,7 +236,7 @@ TEST_F(RoomItemManagerTest, TheDeveloperSwitchClearsTheCountAndKeepsTheRoomsChai
     Buy("A", "Sign", 0);
     Forget();
     RoomDebug::DebugSwitchRoomEvent::Get(4).SendGlobal();
-    EXPECT_EQ(RoomItemManager::m_CurrentRoomIndex(), 1);
+    EXPECT_EQ(RoomItemManager::CurrentRoomIndex(), 1);
     EXPECT_EQ(Bought().Value(), 0);
     Step(6);
     EXPECT_THAT(m_Panels, ElementsAre("0 Door"));
@@ -257,7 +257,7 @@ TEST_F(RoomItemManagerTest, ARoomThatTheContentCannotShowIsLoggedAndLeftUnshown)
     ShowRoom();
     Step(6);
     EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Room 1 cannot be shown"), 1);
-    EXPECT_FALSE(RoomItemManager::m_LoadingRoom());
+    EXPECT_FALSE(RoomItemManager::IsLoadingRoom());
     EXPECT_THAT(m_Panels, ElementsAre("0 Sign"));
 }
 

@@ -165,7 +165,7 @@ TEST_F(RoomScreenTest, AnUnlockPanelNamesTheBlockAndItsPriceAndPingsOnceGoldSuff
     EXPECT_EQ(m_Shortages, 1);
     EXPECT_EQ(pings.back(), SceneManagement::SceneId::Board);
     EXPECT_THAT(m_Unlocks, IsEmpty());
-    EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
+    EXPECT_EQ(RoomUIManager::ActivePanelId(), -1);
     EXPECT_FALSE(Store().GetBool(RoomUpgradePanel::BlockUnlockedKey(0, 10), false));
 }
 
@@ -255,14 +255,14 @@ TEST_F(RoomScreenTest, AnActiveChainThatOffersNothingAtStartCountsAsNone) {
         Step();
         Relaunch();
         LaunchScreen();
-        EXPECT_EQ(RoomUIManager::m_ActivePanelId(), kept) << stored;
+        EXPECT_EQ(RoomUIManager::ActivePanelId(), kept) << stored;
         EXPECT_TRUE(Shows("Chain0")) << stored;
     }
 }
 
 TEST_F(RoomScreenTest, ABlockKeepsOneRecustomiseButtonAndThePoolEndsAtTwentyFive) {
     LaunchScreen();
-    EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::RecustomizeButtonCount);
+    EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::kRecustomizeButtonCount);
     BuyThroughPanel("Chain0");
     BuyThroughPanel("Chain0", 1);
     EXPECT_EQ(Screen().PlacedButtonCount(), 1);
@@ -282,15 +282,15 @@ TEST_F(RoomScreenTest, ABlockKeepsOneRecustomiseButtonAndThePoolEndsAtTwentyFive
     EXPECT_EQ(Screen().PlacedButtonCount(), 1);
 
     for (int id = 100; id < 125; ++id) {
-        RoomItemBlock& block = Resources::Create<RoomItemBlock>();
+        auto& block = Resources::Create<RoomItemBlock>();
         block.blockID = id;
         block.roomItems.resize(2);
         Screen().EnableRecustomizeButton(&block);
     }
-    EXPECT_EQ(Screen().PlacedButtonCount(), RoomUIManager::RecustomizeButtonCount);
+    EXPECT_EQ(Screen().PlacedButtonCount(), RoomUIManager::kRecustomizeButtonCount);
     EXPECT_EQ(m_Log.Take(LogLevel::Error, "cant find available customize button"), 1);
     Screen().ResetActiveRecustButtons();
-    EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::RecustomizeButtonCount);
+    EXPECT_EQ(Screen().FreeButtonCount(), RoomUIManager::kRecustomizeButtonCount);
 }
 
 TEST_F(RoomScreenTest, AHoldShowsTheRecustomiseButtonsAndTheSecondPressWhileTheyShowPutsThemAway) {
@@ -303,7 +303,7 @@ TEST_F(RoomScreenTest, AHoldShowsTheRecustomiseButtonsAndTheSecondPressWhileThey
     std::vector<bool> shown;
     Listen<EnableRecustomizeButtonsEvent>(
         [&shown](EnableRecustomizeButtonsEvent& evt) { shown.push_back(evt.enable); });
-    const Image& loading = Get<Image>("Screen/Loading");
+    const auto& loading = Get<Image>("Screen/Loading");
     const Vec2 finger(1000, 1850);
 
     // Let go after 2 s: the loading image was at the finger from 0.5 s on, and the next hold starts again from 0.
@@ -336,7 +336,7 @@ TEST_F(RoomScreenTest, AHoldShowsTheRecustomiseButtonsAndTheSecondPressWhileThey
     EXPECT_THAT(shown, ElementsAre(true));
     Tap(finger);
     EXPECT_THAT(shown, ElementsAre(true, false));
-    EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
+    EXPECT_EQ(RoomUIManager::ActivePanelId(), -1);
 }
 
 TEST_F(RoomScreenTest, TheNextRoomButtonAnswersOncePerFinishedRoom) {
@@ -352,7 +352,7 @@ TEST_F(RoomScreenTest, TheNextRoomButtonAnswersOncePerFinishedRoom) {
     Screen().UnlockNewRoomButton();
     Screen().UnlockNewRoomButton();
     EXPECT_EQ(m_NextRoomRequests, 1);
-    EXPECT_EQ(RoomUIManager::m_ActivePanelId(), -1);
+    EXPECT_EQ(RoomUIManager::ActivePanelId(), -1);
     Play(1.2);
     Step(6);
     EXPECT_TRUE(Shows("Chain0"));
@@ -364,7 +364,7 @@ TEST_F(RoomScreenTest, TheInsufficientFundsPopupRunsOnlyItsLatestActionAndThatOn
     int first = 0;
     int second = 0;
     using Show = Shop::ShowPopupEvent<InsufficientPopup>;
-    Button& play = Get<Button>("Screen/Popups/Insufficient/Play");
+    auto& play = Get<Button>("Screen/Popups/Insufficient/Play");
     Show::Get(InsufficientPopup::Content({Owner::None(), [&first] { ++first; }})).SendGlobal();
     Show::Get(InsufficientPopup::Content({Owner::None(), [&second] { ++second; }})).SendGlobal();
     Play(1);
@@ -388,7 +388,7 @@ TEST_F(RoomScreenTest, TheTextAnimatorTypesTagsWholeAndTakesTheTextBackAgain) {
         const std::string name = fmt::format("Wait{}", seenTexts++);
         AddScene(fmt::format("- {{name: {}, components: [Text, TextAnimator: {{textToAnimate: \"{}\", duration: 1}}]}}",
                              name, text));
-        const Text& label = Get<Text>(name);
+        const auto& label = Get<Text>(name);
         std::set<std::string> seen;
         std::vector<size_t> lengths;
         for (int frame = 0; frame < 120; ++frame) {

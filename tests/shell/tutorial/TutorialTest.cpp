@@ -148,7 +148,7 @@ TEST_F(TutorialTest, PlacingTheHandStopsItsGestureAndTheCallersOwnTweens) {
 }
 
 TEST_F(TutorialTest, ANewTextReplacesTheOldAndIsTypedInWholeCharacters) {
-    const Text& label = Get<Text>("Overlay/Bubble");
+    const auto& label = Get<Text>("Overlay/Bubble");
     Tutorial::SetBubbleText("The first text");
     Play(0.7);
     const std::string text = "Café crème — 5 €";

@@ -6,6 +6,7 @@
 
 namespace AssetBuild {
 
+/// Where the atlas build reads its art and writes what it makes of it.
 struct AtlasFolders {
     /// Holds `sprite`.svg.
     std::filesystem::path art;

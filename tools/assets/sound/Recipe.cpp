@@ -127,7 +127,7 @@ private:
     size_t FillIn(Kit::Layer& layer, Words words) const {
         size_t taken = 0;
         for (std::string& word : layer) {
-            for (size_t at = word.find('$'); at != word.npos; at = word.find('$', at)) {
+            for (size_t at = word.find('$'); at != std::string::npos; at = word.find('$', at)) {
                 const char digit = word[at + 1];
                 if (digit < '1' || digit > '9') Fail(fmt::format("'{}': the values are $1 to $9", word));
                 const size_t index = digit - '0';
