@@ -13,8 +13,8 @@ namespace Playtest {
 
 using namespace Engine;
 
-Session::Session(HostOptions options, Core::BuildSettings settings)
-    : m_Options(std::move(options)), m_Settings(std::move(settings)) {
+Session::Session(HostOptions options, Core::BuildSettings settings, LogWatch::Echo echo)
+    : m_Log(echo), m_Options(std::move(options)), m_Settings(std::move(settings)) {
     Launch();
 }
 

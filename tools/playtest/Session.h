@@ -21,7 +21,8 @@ public:
     static constexpr double kLatestTime = 253'402'300'799'999;
 
     /// Launches the game and plays its first frame. `options` must set the clock.
-    explicit Session(Engine::HostOptions options, Core::BuildSettings settings = {});
+    explicit Session(Engine::HostOptions options, Core::BuildSettings settings = {},
+                     LogWatch::Echo echo = LogWatch::Echo::Everything);
 
     void Step(int frames = 1);
     /// Plays as many frames as come closest to this time.
@@ -38,6 +39,8 @@ public:
     std::optional<std::string> Saved(std::string_view key) const;
 
     void SaveScreenshot(const std::filesystem::path& file);
+
+    const std::filesystem::path& DataFolder() const { return m_Options.dataFolder; }
 
     LogWatch& Log() { return m_Log; }
     /// The numbers that the script has noted, by the names of their variables.

@@ -44,6 +44,8 @@ bool Reaches(SceneNode& hit, SceneNode& node) {
     return node.IsWithin(hit) || (control && control == FindHandler<IPointerClickHandler>(hit));
 }
 
+}  // namespace
+
 /// Completes a sentence that begins with the node's name.
 std::optional<std::string> WhyOutOfReach(SceneNode& node) {
     if (const auto reason = WhyHidden(node)) return "is hidden: " + *reason;
@@ -57,6 +59,8 @@ std::optional<std::string> WhyOutOfReach(SceneNode& node) {
     if (!hit || node.IsWithin(hit->Node())) return "lets a touch in its middle pass through";
     return "is covered by " + hit->Node().Path();
 }
+
+namespace {
 
 SceneNode& FindSlot(int number) {
     const std::string name = fmt::format("Slot{}", number);

@@ -32,4 +32,7 @@ private:
 /// Why the player cannot see a node, or nothing if they can. Being covered does not count.
 std::optional<std::string> WhyHidden(const Engine::SceneNode& node);
 
+/// Why a touch in the node's middle would not reach it now, or nothing if it would.
+std::optional<std::string> WhyOutOfReach(Engine::SceneNode& node);
+
 }  // namespace Playtest

@@ -30,6 +30,8 @@ public:
     /// Has the slot written at the end of the frame. Nothing happens until the board has been loaded.
     void SerializeSlot(Ref<BoardSlot> slot, bool notify);
     bool IsLoaded() const { return m_SerializationEnabled; }
+    /// What the keys of its slots begin with.
+    const std::string& Prefix() const { return m_Prefix; }
     /// Whether the save holds an item for the slot of that index, loaded or not.
     bool HoldsSavedItem(int index);
 

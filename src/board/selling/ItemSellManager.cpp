@@ -75,11 +75,9 @@ void ItemSellManager::OnGetSlotActions(GetSlotActionsEvent& evt) {
     if (!slot || !evt.SlotActions) return;
     const bool withHint = Level::Current() >= kMinPlayerLevel;
 
+    // A spawn or a claimed reward may land on the emptied slot while it is still selected; the sale is then final.
+    if (slot == m_SoldSlot && slot->HasItem()) Forget();
     if (slot == m_SoldSlot) {
-        if (slot->HasItem()) {
-            Log::Exception(std::logic_error("Sold slot should have no item."));
-            return;
-        }
         if (m_SoldItem) evt.SlotActions->push_back(UndoAction(withHint));
         return;
     }

@@ -141,8 +141,9 @@ void ResourceManager::OnSpendResource(SpendResourceEvent& evt) const {
         return;
     }
     evt.result = EventResult::Success;
-    // The game clock's commit of every second saves the new balance.
+    // Saved in this frame, with whatever was bought: a game killed a moment later must not have it for free.
     variable->SetValue(Added(variable->Value(), -int64_t{evt.amount}));
+    Variable::SavePrefsStore();
     if (evt.type != ResourceType::Diamond) return;
     Analytics::SetParam("amount", evt.amount);
     Analytics::Event("gemspent_" + (evt.context.empty() ? std::string("unknown") : evt.context), Level::Current());
@@ -214,6 +215,9 @@ void ResourceManager::TryEarnEnergy() {
         m_Energy->SetValue(
             Added(m_Energy->Value(), ToInt(m_GlobalSettings->EnergyEarnAmount * static_cast<float>(earned))));
         m_NextEnergyEarnTime = SaturatingAdd(m_NextEnergyEarnTime, interval * earned);
+        // In the frame that stores the due time it moved: a game killed then has neither lost the intervals nor can
+        // earn them again.
+        Variable::SavePrefsStore();
     }
     StoreNextEnergyEarnTime();
     RefreshTimerText(now);

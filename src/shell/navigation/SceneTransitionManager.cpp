@@ -60,6 +60,10 @@ void SceneTransitionManager::Describe(TypeInfo<SceneTransitionManager>& type) {
 bool SceneTransitionManager::ChangeScene(SceneId id) {
     SwitchButtons(id);
     if (!CanEnter(id)) return false;
+    // Also without a request, as the top bar's shop button goes, even from under a popup: a hint of the scene that is
+    // left would otherwise come back over the next one, around a target that is not there. The first scene is
+    // entered, not changed to.
+    if (m_CurrentSceneId != SceneId::None) ClearHints();
 
     ContextMenu::ContextMenuManager::Instance()->Close();
     CrossFadeTo(SceneExtensions::GetScene(id));
@@ -134,11 +138,15 @@ void SceneTransitionManager::OnButtonClick(SceneId id) {
 }
 
 void SceneTransitionManager::OnSceneChangeRequest(SceneChangeRequestEvent& evt) {
+    ClearHints();
+    SerializationContext::Default().Push();
+    evt.result = ChangeScene(evt.sceneId) ? EventResult::Success : EventResult::Canceled;
+}
+
+void SceneTransitionManager::ClearHints() {
     TransitionHint::ClearOverlay();
     // A hint that kept the board to one target goes unseen from here on: the board must not stay closed without it.
     if (Tutorials::Tutorial::HasInstance()) Tutorials::Tutorial::EnableAllGraphicRaycasters();
-    SerializationContext::Default().Push();
-    evt.result = ChangeScene(evt.sceneId) ? EventResult::Success : EventResult::Canceled;
 }
 
 void SceneTransitionManager::OnPingScene(PingSceneEvent& evt) {

@@ -47,6 +47,8 @@ private:
 
     void OnButtonClick(SceneId id);
     void OnSceneChangeRequest(SceneChangeRequestEvent& evt);
+    /// Takes down whatever hint is up, and gives the board its touches back.
+    static void ClearHints();
     void OnPingScene(PingSceneEvent& evt);
 
     Ref<NavigationButton> ButtonOf(SceneId id) const;

@@ -202,13 +202,18 @@ TEST_F(ItemSellManagerTest, SelectingAnotherSlotOrNoneForgetsTheUndo) {
     EXPECT_EQ(LabelsOf(6), "");
 }
 
-TEST_F(ItemSellManagerTest, AnItemThatArrivesOnTheSoldSlotIsReportedAndOffersNothing) {
+TEST_F(ItemSellManagerTest, AnItemThatArrivesOnTheSoldSlotMakesTheSaleFinalAndOffersItsOwnActions) {
     Place("Tea3", 4);
     Select(4);
     Press(4);
-    Place("Tea2", 4);
-    EXPECT_THAT(ActionsOf(4), IsEmpty());
-    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Sold slot should have no item."), 1);
+    Place("Tea4", 4);
+    EXPECT_EQ(LabelsOf(4), "SELL 2");
+    Press(4);
+    EXPECT_EQ(LabelsOf(4), "UNDO");
+    Press(4);
+    EXPECT_EQ(At(4), "Tea 4") << "the undo brings back the item sold last, not the one sold before it";
+    EXPECT_THAT(m_Gold, ElementsAre("+1", "+2", "-2"));
+    EXPECT_EQ(m_Log.Take(LogLevel::Exception, "Sold slot"), 0);
 }
 
 }  // namespace

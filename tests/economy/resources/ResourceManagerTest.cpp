@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(ResourceManagerTest, EarnsAndSpendsEveryBalanceAndSavesAnEarningAtOnce) {
+TEST_F(ResourceManagerTest, EarnsAndSpendsEveryBalanceAndSavesEachChangeAtOnce) {
     for (const ResourceType type : {ResourceType::Gold, ResourceType::Diamond, ResourceType::Energy}) {
         IntVariable& balance = Balance(type);
         balance.SetValue(10);
@@ -115,7 +115,11 @@ TEST_F(ResourceManagerTest, EarnsAndSpendsEveryBalanceAndSavesAnEarningAtOnce) {
 
     Balance(ResourceType::Gold).SetValue(0);
     Variable::SavePrefsStore();
+    // A game killed right after a purchase has paid for it.
     Resource::TrySpend(ResourceType::Diamond, 7);
+    Step(1, 0);
+    RelaunchAfter(0);
+    EXPECT_EQ(Balance(ResourceType::Diamond).Value(), std::numeric_limits<int32_t>::max() - 7);
     Resource::Earn(ResourceType::Gold, 30);
     Step(1, 0);
     RelaunchAfter(0);
@@ -237,6 +241,16 @@ TEST_F(ResourceManagerTest, RegeneratesUpToTheCapAndNotForTheTimeAtIt) {
     EXPECT_EQ(TimerText(), "01:59");
     Pass(kInterval - 1000);
     EXPECT_EQ(Energy().Value(), kCap);
+}
+
+TEST_F(ResourceManagerTest, SavesTheEnergyThatItEarnsWithTheDueTimeThatItMoves) {
+    Resource::TrySpend(ResourceType::Energy, 5);
+    Pass(1000);
+    Pass(2 * kInterval - 1000);
+    EXPECT_EQ(Energy().Value(), 97);
+    // Neither lost nor earned again.
+    RelaunchAfter(0);
+    EXPECT_EQ(Energy().Value(), 97);
 }
 
 TEST_F(ResourceManagerTest, InfiniteEnergyPaysEverySpendAndThenGivesTheLabelBack) {

@@ -15,6 +15,7 @@
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
 #include "framework/steps/Conditional.h"
+#include "shell/navigation/SceneTransitionManager.h"
 #include "shell/tutorial/Tutorial.h"
 
 namespace Orders {
@@ -158,6 +159,11 @@ void OrderCards::ShowTutorialIfRequired() {
 }
 
 void OrderCards::OnTutorialDue() {
+    // Over another screen the hint would darken it around a card that is not there, and leave nothing to touch.
+    if (!IsBoardShown()) {
+        Conditional::WaitFrames(kTutorialDelayFrames).Do(Bind<&OrderCards::OnTutorialDue>(this));
+        return;
+    }
     m_TutorialPending = false;
     // Written for the queue's next save to commit.
     SerializationContext& save = SerializationContext::Default();
@@ -173,6 +179,15 @@ void OrderCards::OnTutorialDue() {
     Tutorial::HandClick(target, kEndless);
     Log::Message("Order tuto count: {}", count);
     if (first) Tutorial::SetBubbleText(kTutorialText);
+}
+
+bool OrderCards::IsBoardShown() {
+    using SceneManagement::SceneId;
+    using SceneManagement::SceneTransitionManager;
+    // Until every scene has loaded the board is the one that shows.
+    if (!SceneTransitionManager::HasInstance()) return true;
+    const SceneId shown = SceneTransitionManager::Instance()->CurrentSceneId();
+    return shown == SceneId::Board || shown == SceneId::None;
 }
 
 void OrderCards::OnOrderFinished(OrderFinishedEvent& /*evt*/) {

@@ -62,6 +62,8 @@ private:
     /// The strip's cards from the left, idle ones too.
     std::vector<Ref<SceneNode>> StripCards() const;
     void OnTutorialDue();
+    /// Whether the player is looking at the board, where the cards are.
+    static bool IsBoardShown();
     void OnOrderFinished(OrderFinishedEvent& evt);
 
     Ref<Transform> m_OrderUIContainer;
