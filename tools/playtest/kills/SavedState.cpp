@@ -64,7 +64,8 @@ SavedState SavedState::Read(const std::filesystem::path& dataFolder) {
         try {
             if (isSlot) state.m_Slots[key] = SlotItem(value);
             if (isInbox) {
-                for (const JsonValue& record : JsonValue::Parse(value).Items()) ++state.m_Items[TemplateOf(record)];
+                const JsonValue records = JsonValue::Parse(value);
+                for (const JsonValue& record : records.Items()) ++state.m_Items[TemplateOf(record)];
             }
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{} holds '{}', which is no item: {}", key, value, error.what()));
