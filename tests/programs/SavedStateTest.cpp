@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,12 @@ TEST(SavedStateTest, ASlotNeverWrittenKeepsTheFirstSavesItem) {
     Rows later = Saved();
     later.emplace_back("board_slot_7", Item(301));
     EXPECT_THAT(Read(Saved()).Differences(Read(later)), IsEmpty());
+}
+
+TEST(SavedStateTest, ADamagedFileIsAFault) {
+    const Engine::TemporaryFolder folder;
+    folder.Write(Engine::PrefsStore::kFileName, "cut short");
+    EXPECT_THROW(SavedState::Read(folder.Path()), std::runtime_error);
 }
 
 }  // namespace

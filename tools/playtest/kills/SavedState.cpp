@@ -4,11 +4,14 @@
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "board/core/BoardRewardManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/json/JsonValue.h"
 #include "engine/storage/PrefsStore.h"
@@ -53,7 +56,17 @@ SavedState SavedState::Read(const std::filesystem::path& dataFolder) {
     SavedState state;
     const std::filesystem::path file = dataFolder / Engine::PrefsStore::kFileName;
     if (!std::filesystem::exists(file)) return state;
-    for (auto& [key, value] : Engine::SettingsFile(file).Read()) {
+    // A file that the game could not read is moved aside with an error, and a game that began anew would pass.
+    std::vector<std::string> errors;
+    Engine::SettingsFile::Rows rows;
+    {
+        const Engine::ScopedLogSink sink([&errors](Engine::LogLevel level, std::string_view text) {
+            if (level >= Engine::LogLevel::Error) errors.emplace_back(text);
+        });
+        rows = Engine::SettingsFile(file).Read();
+    }
+    if (!errors.empty()) throw std::runtime_error(errors.front());
+    for (auto& [key, value] : rows) {
         if (key == kLastSeenKey) {
             state.m_LastSeen = Engine::ParseNumber<int64_t>(value);
             continue;

@@ -15,6 +15,7 @@ namespace Playtest::Kills {
 class SavedState {
 public:
     /// Reads the folder's settings file. It may fold the file's log into it, so copy the folder first to keep it as is.
+    /// Throws `std::runtime_error` when the file is damaged or holds an item that cannot be read.
     static SavedState Read(const std::filesystem::path& dataFolder);
 
     /// Whether anything had been saved at all: a game killed before its first write has nothing to keep.
