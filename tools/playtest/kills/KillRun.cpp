@@ -66,10 +66,12 @@ void KillRun::Play(int kills) {
         ++round.number;
         try {
             if (PlayRound(round) == Ending::Finished) {
-                // The bot played this game to its end: a new install plays on until the kills are done.
+                // The bot played this game to its end: a new install plays on until the kills are done. The
+                // folder that the run was given is left as the game left it.
                 ++finished;
                 --round.number;
-                fs::remove_all(m_Options.dataFolder);
+                if (finished > 1) fs::remove_all(m_Options.dataFolder);
+                m_Options.dataFolder = m_Scratch.Path() / fmt::format("game-{}", finished + 1);
                 fs::create_directories(m_Options.dataFolder);
                 ++m_Options.seed;
             }

@@ -28,7 +28,8 @@ public:
     /// Between two lines of progress.
     static constexpr int kReportEvery = 50;
 
-    /// Plays in `options.dataFolder`, which may hold a save to start from, with `program` as the game's binary.
+    /// Plays in `options.dataFolder`, which may hold a save to start from, with `program` as the game's binary. The
+    /// games after the first play in folders of their own.
     KillRun(std::filesystem::path program, Engine::HostOptions options, Core::BuildSettings settings);
 
     /// Throws `std::runtime_error` with the round, its seed and its kill time at the first fault.
@@ -67,7 +68,6 @@ private:
     Engine::TemporaryFolder m_Scratch;
     std::mt19937_64 m_Random;
     int64_t m_Clock = 0;
-    int m_Games = 0;
 };
 
 }  // namespace Playtest::Kills
