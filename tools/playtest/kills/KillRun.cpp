@@ -185,9 +185,8 @@ fs::path KillRun::KeepCopy(const Round& round) const {
 void KillRun::Fail(const Round& round, const std::string& reason) const {
     const fs::path copy = KeepCopy(round);
     throw Failure(
-        fmt::format("round {}, seed {}, killed after {:.3f} s of real time: {}\nWhat the kill left is kept in {}; the "
-                    "round's bot was "
-                    "playtest --bot --seed {} --now {}.",
+        fmt::format("round {}, seed {}, killed after {:.3f} s of real time: {}\n"
+                    "What the kill left is kept in {}. The round's bot was playtest --bot --seed {} --now {}.",
                     round.number, round.seed, round.killSeconds, reason, copy.string(), round.seed, round.launchTime));
 }
 
