@@ -330,7 +330,28 @@ TEST_F(OrderCardsTest, AShowingDueWhenNoOrderIsReadyAnyMoreCountsButPointsAtNoth
     Play(kSettled);
     EXPECT_EQ(TutorialCount(), 1);
     EXPECT_EQ(HandAlpha(), 0);
-    EXPECT_TRUE(Cards().IsTutorialVisible()) << "until the next delivery";
+    EXPECT_FALSE(Cards().IsTutorialVisible());
+}
+
+TEST_F(OrderCardsTest, AnOrderThatIsNoLongerReadyTakesTheHandAwayAndTheNextReadyOneBringsItBack) {
+    const auto order = MakeOrder({"Cake2"});
+    Cards().CreateCard(order);
+    Cards().ArrangeCards({order}, {}, true);
+    Play(kSettled);
+    EXPECT_EQ(HandAlpha(), 1);
+
+    // The item that it took was merged away.
+    Cards().ArrangeCards({}, {order}, true);
+    Play(kSettled);
+    EXPECT_EQ(HandAlpha(), 0);
+    EXPECT_GT(Spotlight().z, 1) << "the board is free again";
+
+    Cards().ArrangeCards({order}, {}, true);
+    Play(kSettled);
+    EXPECT_EQ(HandAlpha(), 1);
+    EXPECT_EQ(TutorialCount(), 2);
+    m_Log.Take(LogLevel::Message, "Order tuto count: 1");
+    m_Log.Take(LogLevel::Message, "Order tuto count: 2");
 }
 
 /// The strip with the queue of the scene behind it, which holds one order for a tea.

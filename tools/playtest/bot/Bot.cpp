@@ -45,7 +45,6 @@ constexpr std::array kVisitHours = {8.0, 12.5, 19.0};
 /// The first sitting lasts as long as the first room takes; the later ones are a few minutes each.
 constexpr double kFirstSittingSeconds = 35 * 60;
 constexpr double kSittingSeconds = 8 * 60;
-/// A person who has found nothing useful to do for this long puts the phone away.
 /// A person with energy left, or who has yet to ask for more, waits this long for a source to recharge before putting
 /// the phone away, and one who has neither not nearly as long.
 constexpr int kPatienceSeconds = 45;
@@ -57,9 +56,10 @@ constexpr int kMostHints = 60;
 /// A move that changes nothing this often is not tried again in the sitting.
 constexpr std::ptrdiff_t kMostRefusals = 2;
 
-/// How long the game takes to answer each kind of gesture before the screen is worth reading again.
-constexpr double kIdleStep = 1;
+/// A person looks at the board for this long before each move, and this long again when there is nothing to do.
 constexpr double kThinkSeconds = 1;
+constexpr double kIdleStep = 1;
+/// How long the game takes to answer each kind of gesture before the screen is worth reading again.
 constexpr double kPauseSeconds = 0.25;
 constexpr double kSettleSeconds = 0.4;
 constexpr double kPanelSeconds = 0.7;
@@ -71,10 +71,10 @@ constexpr double kHintWatchSeconds = 1.5;
 /// A hand that moves less than this taps in place.
 constexpr float kTapSpread = 60;
 
+/// The room turns to a bought block, or an ad plays, for at most this long before the picker comes.
+constexpr double kPickerPatience = 8;
 /// Keeps the speed of a run that took no measurable time finite.
 constexpr double kShortestRun = 1e-3;
-
-constexpr double kPickerPatience = 8;
 
 /// A board with this many free cells takes back what waits in the storeroom.
 constexpr int kRoomToTakeBack = 10;
@@ -85,6 +85,7 @@ constexpr Vec2 kShopScrollFrom{540, 500};
 constexpr Vec2 kShopScrollTo{540, 1300};
 constexpr int kMostShopScrolls = 2;
 
+/// The panels of a room's chains, the looks that a picker offers, and those of them that the bot chooses from.
 constexpr int kRoomChains = 4;
 constexpr int kPickerSlots = 3;
 constexpr size_t kLooksConsidered = 2;
@@ -103,11 +104,11 @@ const std::string kExit = "Shared/Hud/Top/Bar/Buttons/Exit/Button";
 const std::string kStoreroomScreen = "Inventory/Screen";
 const std::string kStoreroomSlots = "Inventory/Screen/Content/Shelf/Frame/Board/Slots";
 const std::string kShopScreen = "Shop/Screen";
-/// What a price reads when it costs nothing, or only the watching of an ad.
-constexpr std::string_view kFreePrice = "FREE";
 const std::string kPopupContent = "Shared/Popup/Panel/Content";
 const std::string kPopupExit = "Shared/Popup/Panel/Exit";
 const std::string kAd = "Kept/HouseAd/Skip";
+/// What a price reads when it costs nothing, or only the watching of an ad.
+constexpr std::string_view kFreePrice = "FREE";
 
 Vec2 MiddleOf(const SceneNode& node) {
     return node.GetTransform().WorldBounds().Center();
@@ -248,7 +249,7 @@ bool Bot::HandlePopup() {
             return true;
         }
     }
-    // Once a day an ad for energy, when the sources still have work to do.
+    // Once a day an ad for energy, if the popup offers one.
     if (name == "Energy" && m_EnergyAdDay != Day()) {
         for (const auto& card : content->GetComponentsInChildren<Shop::ShopItemUI>()) {
             const Engine::Ref<SceneNode> buy = card->Node().Find("Buy");
@@ -269,7 +270,7 @@ bool Bot::HandlePopup() {
         Wait(kSettleSeconds);
         return true;
     }
-    if (name == "Insufficient" && Touch(*content->Find("Footer/Play"))) {
+    if (const Engine::Ref<SceneNode> play = content->Find("Footer/Play"); play && Touch(*play)) {
         Wait(kSceneSeconds);
         return true;
     }
@@ -319,8 +320,9 @@ bool Bot::FollowHint() {
     const Vec2 to = forward ? other : one;
     m_Hand.Drag(from, to, Gestures::kMoveSeconds);
     Wait(kSettleSeconds);
-    if (!m_Pace.Has("first merge"))
-        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
+    if (!m_Pace.Has("first merge")) {
+        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - m_BoardShown.value_or(0), m_EnergySpent);
+    }
     return true;
 }
 
@@ -498,7 +500,7 @@ bool Bot::Deliver() {
         if (!Touch(*button)) continue;
         Wait(kDeliverySeconds);
         if (!m_Pace.Has("first order"))
-            m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
+            m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - m_BoardShown.value_or(0), m_EnergySpent);
         return true;
     }
     return false;
@@ -604,7 +606,7 @@ bool Bot::Drag(int from, int to) {
     m_Hand.Drag(MiddleOf(start), MiddleOf(slots[static_cast<size_t>(to)]->Node()), Gestures::kMoveSeconds);
     Wait(kSettleSeconds);
     if (!m_Pace.Has("first merge") && !slots[static_cast<size_t>(from)]->HasItem()) {
-        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - *m_BoardShown, m_EnergySpent);
+        m_Pace.Reach("first merge", Day(), m_Visit, PlaySeconds() - m_BoardShown.value_or(0), m_EnergySpent);
     }
     return true;
 }

@@ -148,7 +148,8 @@ void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
     if (StripCards() != before) RebuildOrderLayout();
     if (readyCountChanged) ScrollToStart();
     m_ReadyOrders = ready;
-    if (!ready.empty()) ShowTutorialIfRequired();
+    // Once no order is ready the hand would point at a button that has faded away.
+    ready.empty() ? HideTutorial() : ShowTutorialIfRequired();
 }
 
 void OrderCards::ShowTutorialIfRequired() {
@@ -170,7 +171,7 @@ void OrderCards::OnTutorialDue() {
     const int count = save.GetInt(kTutorialCountKey, 0) + 1;
     save.SetInt(kTutorialCountKey, count);
     if (count >= kMostTutorials) save.SetBool(kTutorialShownKey, true);
-    // Still counted as up: only a delivery clears it.
+    // Counted all the same: it was due.
     if (m_ReadyOrders.empty()) return;
 
     const Vec3 target = GetOrderUIElement(m_ReadyOrders.front())->GetFinishButton()->GetTransform().Position();
@@ -191,6 +192,10 @@ bool OrderCards::IsBoardShown() {
 }
 
 void OrderCards::OnOrderFinished(OrderFinishedEvent& /*evt*/) {
+    HideTutorial();
+}
+
+void OrderCards::HideTutorial() {
     if (!std::exchange(m_TutorialVisible, false)) return;
     Tutorial::HideFocus();
     Tutorial::HideHand();

@@ -21,7 +21,8 @@ namespace Orders {
 ///
 /// Idle cards wait in a pool for each length of order, so that a card never has to change its frames.
 ///
-/// The first times an order is ready the hand points at its deliver button, until an order is delivered.
+/// The first times an order is ready the hand points at its deliver button, until an order is delivered or no order is
+/// ready any more.
 class OrderCards final : public SceneBehaviour, public IOrderCards {
 public:
     static constexpr std::string_view kTutorialCountKey = "order_tutorial_count";
@@ -65,6 +66,7 @@ private:
     /// Whether the player is looking at the board, where the cards are.
     static bool IsBoardShown();
     void OnOrderFinished(OrderFinishedEvent& evt);
+    void HideTutorial();
 
     Ref<Transform> m_OrderUIContainer;
     Ref<ScrollView> m_OrderScrollRect;
