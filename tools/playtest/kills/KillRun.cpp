@@ -74,6 +74,7 @@ void KillRun::Play(int kills) {
                 m_Options.dataFolder = m_Scratch.Path() / fmt::format("game-{}", finished + 1);
                 fs::create_directories(m_Options.dataFolder);
                 ++m_Options.seed;
+                continue;
             }
         } catch (const Failure&) {
             throw;
