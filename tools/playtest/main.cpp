@@ -10,6 +10,7 @@
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/kills/KillRun.h"
 #include "playtest/monkey/Runner.h"
 
 namespace {
@@ -43,6 +44,12 @@ void Monkey(int gestures, HostOptions options, const Core::BuildSettings& settin
     fmt::print("monkey: {} gestures with seed {}: passed\n", gestures, options.seed);
 }
 
+void Kills(int kills, HostOptions options, const Core::BuildSettings& settings) {
+    std::optional<TemporaryFolder> newInstall;
+    if (options.dataFolder.empty()) options.dataFolder = newInstall.emplace().Path();
+    Playtest::Kills::KillRun(std::filesystem::read_symlink("/proc/self/exe"), options, settings).Play(kills);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +62,7 @@ int main(int argc, char** argv) {
     bool bot = false;
     int botDays = kDefaultBotDays;
     int gestures = 0;
+    int kills = 0;
 
     App::CommandLine line("playtest", "Plays the game from a script, without a window.", "a temporary folder", options);
     line.add_option("--seed", options.seed, "Seed the game's random source with this")->type_name("N");
@@ -75,6 +83,10 @@ int main(int argc, char** argv) {
         ->option_text("GESTURES")
         ->check(CLI::PositiveNumber)
         ->excludes(scriptOption);
+    line.add_option("--kills", kills, "Kill the bot's game this many times at random moments, checking each relaunch")
+        ->option_text("N")
+        ->check(CLI::PositiveNumber)
+        ->excludes(scriptOption);
     line.footer("A script says one of these to a line. A target is slot:N, Scene/Node/Child or x,y.\n" +
                 Playtest::VerbUsage());
 
@@ -86,6 +98,7 @@ int main(int argc, char** argv) {
         }
         if (bot) return Playtest::Bot::Bot::PlayThrough(options, settings, botDays);
         if (gestures > 0) return Monkey(gestures, options, settings);
+        if (kills > 0) return Kills(kills, options, settings);
         if (script.empty()) throw CLI::RequiredError("SCRIPT");
         Play(script, options, settings);
     });
