@@ -31,8 +31,15 @@ fs::path KeptSave() {
     return SourceFolder() / "tests/fixtures/kept-save/data";
 }
 
+/// The data folder of a player who has finished every room, kept as the same promise.
+fs::path FinishedSave() {
+    return SourceFolder() / "tests/fixtures/finished-save/data";
+}
+
 /// A minute after the kept save was last written, so that the game sees a short absence.
 constexpr int64_t kLaunchTime = 1'768'478'629'150;
+/// A minute after the finished save was last written.
+constexpr int64_t kFinishedLaunchTime = 1'769'540'869'483;
 /// Enough for the loader and the board's first load, with time to spare for what reacts to them.
 constexpr double kPlaySeconds = 8;
 /// Set to "all" to damage every key in every way instead of one key of each kind.
@@ -41,8 +48,8 @@ constexpr const char* kEveryKeyVariable = "DEMITASSE_DAMAGE_EVERY_KEY";
 /// A copy of the kept save that a launch may change.
 class SaveCopy {
 public:
-    SaveCopy() {
-        fs::copy(KeptSave(), Path(), fs::copy_options::recursive);
+    explicit SaveCopy(const fs::path& kept = KeptSave()) {
+        fs::copy(kept, Path(), fs::copy_options::recursive);
         fs::remove(Path() / "game.lock");
     }
 
@@ -64,12 +71,12 @@ private:
     TemporaryFolder m_Folder;
 };
 
-HostOptions OptionsFor(const SaveCopy& save) {
+HostOptions OptionsFor(const SaveCopy& save, int64_t launchTime = kLaunchTime) {
     HostOptions options = App::GameOptions();
     options.contentFolder = SourceFolder() / "content";
     options.builtFolder = BuildFolder() / "assets";
     options.dataFolder = save.Path();
-    options.unixMilliseconds = kLaunchTime;
+    options.unixMilliseconds = launchTime;
     options.seed = 1;
     return options;
 }
@@ -116,6 +123,39 @@ TEST(KeptSaveTest, LoadsWithNothingLost) {
         expect saved current_room_index 1
         expect visible Room/House/ReadingNook
         expect variable TotalUnlockedItemCount 1
+        expect not logged could not
+    )"),
+              "passed");
+}
+
+TEST(KeptSaveTest, TheFinishedGameLoadsWithNothingLost) {
+    const SaveCopy save(FinishedSave());
+    const TemporaryFolder scripts;
+    Playtest::Session session(OptionsFor(save, kFinishedLaunchTime));
+    EXPECT_EQ(PlayScript(session, scripts, R"(
+        wait for Shared/Hud/Bottom/Bar/Room
+        expect text Shared/Hud/Top/Bar/Level 31
+        expect text Shared/Hud/Top/Bar/Gold 76
+        expect text Shared/Hud/Top/Bar/Diamond 10
+
+        # Every room is done, and the last one ends on the news that more are coming.
+        tap Shared/Hud/Bottom/Bar/Room
+        wait for Room/Screen/ComingSoon/Card
+        expect saved current_room_index 4
+        expect visible Room/House/RoofGarden
+        expect variable TotalUnlockedItemCount 9
+
+        # The catalogue keeps the photographs of all five.
+        tap Shared/Hud/Bottom/Bar/Catalogue
+        wait 0.6
+        tap Catalogue/Screen/Content/Tabs/Rooms
+        wait 0.7
+        expect visible Catalogue/Screen/Content/Book/Pages/Rooms/Content/Room1/Frame/Picture
+        expect hidden Catalogue/Screen/Content/Book/Pages/Rooms/Content/Room1/Frame/Veil
+        wheel Catalogue/Screen/Content/Book/Pages/Rooms/Content/Room4 -20
+        wait 1
+        expect visible Catalogue/Screen/Content/Book/Pages/Rooms/Content/Room5/Frame/Picture
+        expect hidden Catalogue/Screen/Content/Book/Pages/Rooms/Content/Room5/Frame/Veil
         expect not logged could not
     )"),
               "passed");
