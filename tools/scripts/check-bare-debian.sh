@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes a new user's first steps in a bare Debian 12 root: a fresh clone of this repository's main branch, then
-# ./test.sh, then ./play.sh in a virtual display. Run as root on Debian, with debootstrap installed:
+# ./test.sh, then ./play.sh in a virtual display. Run as root on Debian; it installs debootstrap if it is missing:
 #   tools/scripts/check-bare-debian.sh FOLDER
 # The root is made in FOLDER on the first run and used again on later ones.
 set -euo pipefail
@@ -11,6 +11,8 @@ user=newcomer
 play_seconds=20
 
 if [[ ! -x $root/usr/bin/apt-get ]]; then
+    command -v debootstrap >/dev/null ||
+        DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends debootstrap
     debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
 fi
 
