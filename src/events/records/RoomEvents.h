@@ -108,6 +108,14 @@ struct RoomCompletedEvent final : EventBaseOf<RoomCompletedEvent> {
 /// The player moves on to the next room.
 struct UnlockNewRoomEvent final : EventBaseOf<UnlockNewRoomEvent> {};
 
+/// The finished room is about to be left for the next one. What is written of it must be on disk when the handlers
+/// return, since the move is committed next and a room that has been left is never set up again.
+struct LeavingRoomEvent final : EventBaseOf<LeavingRoomEvent> {
+    int roomID = 0;
+
+    static auto Get(int roomID) { return GetPooledInternal<&LeavingRoomEvent::roomID>(roomID); }
+};
+
 /// A room is ready to be shown.
 struct RoomLoadedEvent final : EventBaseOf<RoomLoadedEvent> {
     int loadedRoomId = 0;

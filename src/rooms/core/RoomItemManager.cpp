@@ -382,8 +382,9 @@ void RoomItemManager::OnUnlockNewRoom(UnlockNewRoomEvent& /*evt*/) {
 }
 
 void RoomItemManager::MoveToNextRoom() {
-    ResetRoomCounts();
     const int finished = CurrentRoomIndex();
+    LeavingRoomEvent::Get(finished).SendGlobal();
+    ResetRoomCounts();
     const int next = finished + 1;
     SetCurrentRoomIndex(next);
     Analytics::Event("room_unlocked", Level::Current());

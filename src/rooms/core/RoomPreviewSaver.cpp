@@ -59,6 +59,7 @@ void RoomPreviewSaver::OnStart() {
     // After the blocks have shown the choice, so that the capture has it.
     GEM::AddListener(Bind<&RoomPreviewSaver::OnUnlock>(this), Priority::Low);
     GEM::AddListener(Bind<&RoomPreviewSaver::OnRoomCompleted>(this));
+    GEM::AddListener(Bind<&RoomPreviewSaver::OnLeavingRoom>(this));
     Conditional::WaitFrames(kFirstCaptureFrames).Do({this, [this] {
                                                          Conditional::WaitFrames(kFirstCaptureWait)
                                                              .Do(Bind<&RoomPreviewSaver::SaveCurrentRoom>(this));
@@ -110,33 +111,50 @@ void RoomPreviewSaver::OnRoomCompleted(RoomCompletedEvent& evt) {
     if (atSetUp && std::filesystem::exists(PreviewPath(room))) return;
     if (atSetUp && !m_Bytes) {
         // Nothing has been captured of this room yet: it is photographed once its variants have been restored.
-        Conditional::Wait(kFinishDelay).Do({this, [this, room] { Finish(room, nullptr); }});
+        FinishLater(room, nullptr);
         return;
     }
     if (!m_Bytes) return;
     // The catalogue takes the texture now; it shows the finished room once the last block has popped into place.
     auto& completed = Resources::Create<Texture>(m_Tex->Pixels());
     evt.completedTexture2D = &completed;
-    Conditional::Wait(kFinishDelay).Do({this, [this, room, completed = Ref<Texture>(&completed)] {
-                                            Finish(room, completed);
-                                        }});
+    FinishLater(room, &completed);
 }
 
-void RoomPreviewSaver::Finish(int roomIndex, Ref<Texture> completed) {
-    if (roomIndex != RoomItemManager::CurrentRoomIndex()) return;
+void RoomPreviewSaver::OnLeavingRoom(LeavingRoomEvent& evt) {
+    // The move on is committed once this returns, and a room that has been left is not photographed again: a kill
+    // after it must find the photograph on disk.
+    if (m_Pending && m_Pending->roomIndex == evt.roomID) Finish();
+    if (m_Written.valid()) m_Written.wait();
+}
+
+void RoomPreviewSaver::FinishLater(int roomIndex, Ref<Texture> completed) {
+    m_Pending = PendingFinish{.roomIndex = roomIndex, .completed = std::move(completed)};
+    Conditional::Wait(kFinishDelay).Do(Bind<&RoomPreviewSaver::Finish>(this));
+}
+
+void RoomPreviewSaver::Finish() {
+    if (!m_Pending) return;
+    const PendingFinish pending = *std::exchange(m_Pending, std::nullopt);
+    if (pending.roomIndex != RoomItemManager::CurrentRoomIndex()) return;
     SaveCurrentRoom();
-    if (completed) completed->SetPixels(m_Tex->Pixels());
-    WriteInBackground(PreviewPath(roomIndex), m_Bytes);
+    if (pending.completed) pending.completed->SetPixels(m_Tex->Pixels());
+    m_Written = WriteInBackground(PreviewPath(pending.roomIndex), m_Bytes);
 }
 
-void RoomPreviewSaver::WriteInBackground(std::filesystem::path path, std::shared_ptr<const std::string> bytes) {
-    WorkerPool::Get().Queue([path = std::move(path), bytes = std::move(bytes)](const std::stop_token& /*stop*/) {
+std::shared_future<void> RoomPreviewSaver::WriteInBackground(std::filesystem::path path,
+                                                             std::shared_ptr<const std::string> bytes) {
+    auto written = std::make_shared<std::promise<void>>();
+    std::shared_future<void> done = written->get_future().share();
+    WorkerPool::Get().Queue([path = std::move(path), bytes = std::move(bytes), written](const std::stop_token&) {
         try {
             ReplaceFile(path, *bytes);
         } catch (const std::exception& error) {
             Log::Exception(error);
         }
+        written->set_value();
     });
+    return done;
 }
 
 }  // namespace Rooms::inline Core

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/Camera.h"
@@ -38,9 +40,18 @@ private:
     void OnUnlockBegins(UnlockRoomItemEvent& evt);
     void OnUnlock(UnlockRoomItemEvent& evt);
     void OnRoomCompleted(RoomCompletedEvent& evt);
-    void Finish(int roomIndex, Ref<Texture> completed);
-    /// Replaces the file whole or leaves it as it was.
-    static void WriteInBackground(std::filesystem::path path, std::shared_ptr<const std::string> bytes);
+    void OnLeavingRoom(LeavingRoomEvent& evt);
+    void FinishLater(int roomIndex, Ref<Texture> completed);
+    void Finish();
+    /// Replaces the file whole or leaves it as it was. Done once the file is replaced or the write has failed.
+    static std::shared_future<void> WriteInBackground(std::filesystem::path path,
+                                                      std::shared_ptr<const std::string> bytes);
+
+    struct PendingFinish {
+        int roomIndex = 0;
+        /// The catalogue's texture of the finished room, if it was given one.
+        Ref<Texture> completed;
+    };
 
     Ref<Camera> m_Camera;
     Ref<RenderTexture> m_OutputMap;
@@ -48,6 +59,9 @@ private:
     /// Never changed once made, so that a write in the background can go on reading it.
     std::shared_ptr<const std::string> m_Bytes;
     bool m_InUnlock = false;
+    std::optional<PendingFinish> m_Pending;
+    /// The last finished room's write.
+    std::shared_future<void> m_Written;
 };
 
 }  // namespace Rooms::inline Core

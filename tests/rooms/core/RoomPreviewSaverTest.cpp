@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/graphics/ImageCodec.h"
@@ -110,6 +113,30 @@ TEST_F(RoomPreviewSaverTest, AFinishedRoomWithoutAPhotographGetsOneAtItsSetUp) {
     LaunchAndListen();
     Play(1);
     EXPECT_TRUE(SizeOnDisk(0));
+}
+
+TEST_F(RoomPreviewSaverTest, TheMoveToTheNextRoomWaitsUntilTheFinishedRoomsPhotographIsOnDisk) {
+    LaunchAndListen();
+    FinishRoom();
+    // Every worker is kept busy for a while, so that the photograph's write waits behind them, as it can on a loaded
+    // phone. The move on is committed as the last handler of its announcement returns.
+    std::atomic<bool> release = false;
+    for (size_t k = 0; k < WorkerPool::kMaxWorkers; ++k) {
+        WorkerPool::Get().Queue([&release](const std::stop_token&) { release.wait(false); });
+    }
+    std::jthread releaser([&release] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        release = true;
+        release.notify_all();
+    });
+    std::optional<bool> onDiskAtTheMove;
+    Listen<LeavingRoomEvent>(
+        [&onDiskAtTheMove](LeavingRoomEvent& evt) { onDiskAtTheMove = std::filesystem::exists(File(evt.roomID)); },
+        Priority::VeryLow);
+    UnlockNewRoomEvent::Get().SendGlobal();
+    Play(1.1);
+    EXPECT_EQ(RoomItemManager::CurrentRoomIndex(), 1);
+    EXPECT_EQ(onDiskAtTheMove, true);
 }
 
 TEST_F(RoomPreviewSaverTest, ReadingAPreviewToleratesWhatFollowsTheImageAndReportsWhatIsMissingOrDamaged) {
