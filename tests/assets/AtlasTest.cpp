@@ -128,6 +128,16 @@ TEST_F(AtlasTest, ASpriteShowsItsOwnPixelsAndItsEdgesReachIntoThePadding) {
     }
 }
 
+TEST_F(AtlasTest, ASpriteIsOpaqueOnlyWhenAllOfItsPixelsAre) {
+    AddArt("ui/solid", {6, 4});
+    Picture art = AddArt("ui/pane", {6, 4});
+    art.At(5, 3) &= 0xFEFFFFFF;
+    art.WritePng(m_Folders.rasters / "ui/pane.png");
+    Build("ui", {"ui/solid", "ui/pane"});
+    EXPECT_TRUE(Resources::Load<Sprite>("ui/solid")->IsOpaque());
+    EXPECT_FALSE(Resources::Load<Sprite>("ui/pane")->IsOpaque());
+}
+
 TEST_F(AtlasTest, AReleasedRoomFreesItsPagesAndNoOthers) {
     for (const std::string room : {"rooms/bar", "rooms/nook"}) {
         AddArt(room + "/wall", {4, 4});

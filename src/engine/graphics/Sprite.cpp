@@ -53,8 +53,10 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path) {
     const auto topLeft = entry.Require("at").As<Vec2>();
     const auto size = entry.Require("size").As<Vec2>();
     const Vec2 bottomLeft(topLeft.x, page->Size().y - topLeft.y - size.y);
+    const std::optional<ContentValue> opaque = entry.Find("opaque");
+    const bool isOpaque = opaque && opaque->As<bool>();
     return std::make_unique<Sprite>(page, Rect::Between(bottomLeft / page->Size(), (bottomLeft + size) / page->Size()),
-                                    size, entry.Require("insets").As<Insets>());
+                                    size, entry.Require("insets").As<Insets>(), isOpaque);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasDrawing.h"
 
 #include "engine/core/Errors.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -17,12 +18,25 @@ void Descend(const SceneNode& node, DrawStyle& style) {
     if (style.shiftedNode == &node) style.offset += style.shift;
 }
 
+/// Whether the graphic hides all that is drawn before it: it is opaque, unclipped and upright over the whole screen.
+bool HidesTheScreen(const Graphic& graphic, const Color& color, const Mat4& localToScreen, const DrawStyle& style) {
+    if (color.a < 1 || graphic.GetMaterial() || (graphic.Maskable() && style.clip) || !graphic.IsOpaque()) return false;
+    if (localToScreen[0][1] != 0 || localToScreen[1][0] != 0) return false;
+    const Rect area = graphic.GetTransform().GetRect();
+    const Vec2 corner = localToScreen * Vec4(area.Min(), 0, 1);
+    const Vec2 opposite = localToScreen * Vec4(area.Max(), 0, 1);
+    return glm::all(glm::lessThanEqual(glm::min(corner, opposite), Vec2(0))) &&
+           glm::all(glm::greaterThanEqual(glm::max(corner, opposite), Screen::Size()));
+}
+
 void DrawGraphic(Graphic& graphic, const DrawStyle& style, DrawList& list) {
     const Color color = graphic.GetColor() * style.tint;
     if (!(color.a > 0)) return;
 
     Mat4 localToScreen = graphic.GetTransform().LocalToWorld();
     localToScreen[3] += Vec4(style.offset, 0, 0);
+    // What it hides would cost the device its filling for nothing, the most costly part of drawing on a phone.
+    if (HidesTheScreen(graphic, color, localToScreen, style)) list.Clear();
     const Material* material = graphic.GetMaterial().Get();
     list.SetTransform(material ? material->Animate(localToScreen) : localToScreen);
     list.SetClip(graphic.Maskable() ? style.clip : std::nullopt);

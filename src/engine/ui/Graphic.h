@@ -30,6 +30,9 @@ public:
     /// Adds its quads, in the node's own space: the canvas has set the list's transform, clip and material.
     /// `color` is its own colour with the fades and tints of its ancestors worked in.
     virtual void Draw(DrawList& list, const Color& color) = 0;
+    /// Whether it covers all of its node's rectangle with pixels that let nothing behind them show, when its colour is
+    /// opaque too.
+    virtual bool IsOpaque() const { return false; }
 
 private:
     Color m_Color = Color::White();

@@ -133,6 +133,12 @@ void Image::Draw(DrawList& list, const Color& color) {
     }
 }
 
+bool Image::IsOpaque() const {
+    if (!m_Sprite) return true;
+    // A sprite that keeps its shape may leave bands of the rectangle bare.
+    return m_Sprite->IsOpaque() && m_FillMethod == FillMethod::None && (m_Sliced || !m_PreserveAspect);
+}
+
 Rect Image::FilledShare() const {
     const float rest = 1 - m_FillAmount;
     switch (m_FillMethod) {

@@ -51,6 +51,7 @@ public:
 
     void OnValidate() override;
     void Draw(DrawList& list, const Color& color) override;
+    bool IsOpaque() const override;
 
 private:
     Vec2 NaturalSize() const;

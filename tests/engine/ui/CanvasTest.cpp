@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -163,6 +165,53 @@ TEST_F(CanvasTest, GroupsAndClipsAddUpOnTheWayDown) {
     EXPECT_EQ(HitAt(kMiddle), "Inner");
     EXPECT_EQ(HitAt(kMiddle + Vec2(100, 0)), "Free");
     EXPECT_EQ(HitAt(kMiddle + Vec2(0, 500)), "Above");
+}
+
+TEST_F(CanvasTest, AnOpaqueImageOverTheWholeScreenHidesWhatWasDrawnBeforeIt) {
+    enum class Picture { None, Opaque, SeeThrough };
+    struct Case {
+        std::string rect;
+        std::string components;
+        Picture picture = Picture::None;
+        bool isFloorDrawn = false;
+    };
+    const Case cases[] = {
+        {"size: [1080, 1920]", "Image: {}"},
+        {"size: [1200, 2000], position: [10, -20]", "Image: {}"},
+        {"size: [1080, 1920]", "Image: {}", Picture::Opaque},
+        {"size: [1080, 1920]", "Image: {sliced: true}", Picture::Opaque},
+        {"size: [1079, 1920]", "Image: {}", Picture::None, true},
+        {"size: [1080, 1920], position: [1, 0]", "Image: {}", Picture::None, true},
+        {"size: [1200, 2000], rotation: 1", "Image: {}", Picture::None, true},
+        {"size: [1080, 1920]", "Image: {color: '#FFFFFFFE'}", Picture::None, true},
+        {"size: [1080, 1920]", "CanvasGroup: {alpha: 0.99}, Image: {}", Picture::None, true},
+        {"size: [1080, 1920]", "Image: {}", Picture::SeeThrough, true},
+        {"size: [1080, 1920]", "Image: {preserveAspect: true}", Picture::Opaque, true},
+        {"size: [1080, 1920]", "Image: {fillMethod: Vertical, fillAmount: 1}", Picture::Opaque, true},
+    };
+    for (const auto& [rect, components, picture, isFloorDrawn] : cases) {
+        Relaunch();
+        AddScene(fmt::format(R"(
+- name: Back
+  components: [Canvas: {{}}]
+  children: [{{name: Floor, rect: {{size: [50, 50]}}, components: [Image: {{}}]}}]
+- name: Front
+  components: [Canvas: {{sortingOrder: 1}}]
+  children:
+    - {{name: Cover, rect: {{{}}}, components: [{}]}}
+    - {{name: Label, rect: {{size: [10, 10]}}, components: [Image: {{}}]}}
+)",
+                             rect, components));
+        if (picture != Picture::None) {
+            const auto format = picture == Picture::Opaque ? Bitmap::Format::Rgb : Bitmap::Format::Rgba;
+            auto& texture = Resources::Create<Texture>(Bitmap::Filled(40, 40, format, Color::White()));
+            Get<Image>("Front/Cover").SetSprite(Resources::Create<Sprite>(texture));
+        }
+        const std::vector<float> widths = DrawnWidths();
+        ASSERT_FALSE(widths.empty());
+        EXPECT_EQ(widths.front() == 50, isFloorDrawn) << rect << " " << components;
+        EXPECT_EQ(widths.back(), 10) << rect << " " << components;
+    }
 }
 
 TEST_F(CanvasTest, ThePointerGoesThroughWhatDoesNotTakeIt) {

@@ -32,6 +32,15 @@ Picture Picture::ReadPng(const std::filesystem::path& file) {
 Picture::Picture(Size size, uint32_t pixel)
     : m_Size(size), m_Pixels(static_cast<size_t>(size.width) * size.height, pixel) {}
 
+bool Picture::IsOpaque() const {
+    constexpr uint8_t kOpaque = 255;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(m_Pixels.data());
+    for (size_t alpha = 3; alpha < m_Pixels.size() * kChannels; alpha += kChannels) {
+        if (bytes[alpha] != kOpaque) return false;
+    }
+    return true;
+}
+
 void Picture::Paste(const Picture& picture, const PageLayout::Place& place) {
     const auto [width, height] = picture.m_Size;
     for (int y = -place.padding; y < height + place.padding; ++y) {

@@ -17,6 +17,8 @@ public:
     explicit Picture(Size size, uint32_t pixel = 0);
 
     Size GetSize() const { return m_Size; }
+    /// Whether no pixel lets anything behind it show through.
+    bool IsOpaque() const;
     uint32_t& At(int x, int y) { return m_Pixels.at(y * m_Size.width + x); }
     uint32_t At(int x, int y) const { return m_Pixels.at(y * m_Size.width + x); }
 
