@@ -57,8 +57,7 @@ void BuildAtlas(const AtlasFolders& folders, const std::string& atlas, std::span
         pages[place.page].Paste(sources[i].picture, place);
         index += fmt::format("{}: {{page: {}, at: [{}, {}], size: [{}, {}], insets: [{}]{}}}\n", Quoted(sprites[i]),
                              Quoted(pageName(place.page)), place.x, place.y, sizes[i].width, sizes[i].height,
-                             fmt::join(sources[i].insets, ", "),
-                             sources[i].picture.IsOpaque() ? ", opaque: true" : "");
+                             fmt::join(sources[i].insets, ", "), sources[i].picture.IsOpaque() ? ", opaque: true" : "");
     }
 
     for (size_t page = 0; page < pages.size(); ++page) pages[page].WritePng(pageFile(page));
