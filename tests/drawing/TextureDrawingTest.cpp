@@ -16,22 +16,45 @@ using testing::HasSubstr;
 
 using TextureDrawingTest = DrawingTest;
 
-TEST_F(TextureDrawingTest, AFileIsDecodedAheadAndItsFaultWaitsForWhoeverNeedsIt) {
-    const Bitmap picture = Picture({{kRed, kGreen}});
-    m_Folder.Write("built/textures/whole.png", EncodePng(picture));
-    m_Folder.Write("built/textures/torn.png", EncodePng(picture).substr(0, 45));
+TEST_F(TextureDrawingTest, AFileIsMadeReadyAheadWithItsLevelsAndItsFaultWaitsForWhoeverNeedsIt) {
+    // Columns of red and green, the green ones half see-through: each smaller level mixes them.
+    constexpr int kSide = 16;
+    Bitmap stripes = Bitmap::Filled(kSide, kSide, Bitmap::Format::Rgba, kRed);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 1; x < kSide; x += 2) {
+            stripes.bytes[(y * kSide + x) * 4 + 0] = 0;
+            stripes.bytes[(y * kSide + x) * 4 + 1] = 255;
+            stripes.bytes[(y * kSide + x) * 4 + 3] = 128;
+        }
+    }
+    m_Folder.Write("built/textures/stripes.png", EncodePng(stripes));
+    m_Folder.Write("built/textures/torn.png", EncodePng(stripes).substr(0, 45));
     m_Options.builtFolder = m_Folder.Path() / "built";
     Relaunch();
 
     // Gone before its worker is done, which the sanitizers watch.
-    ASSERT_TRUE(Texture::Load("whole"));
+    ASSERT_TRUE(Texture::Load("stripes"));
 
-    const auto whole = Texture::Load("whole");
+    const Ref<Texture> texture = &Resources::Add(Texture::Load("stripes"));
     const auto torn = Texture::Load("torn");
     WorkerPool::Get().WaitUntilIdle();
-    std::filesystem::remove(m_Options.builtFolder / "textures/whole.png");
+    std::filesystem::remove(m_Options.builtFolder / "textures/stripes.png");
 
-    EXPECT_EQ(whole->Pixels(), picture);
+    // Drawn whole, and at a quarter of its size, which shows the smallest level but one, over black.
+    AddScene(R"(
+        - name: Screen
+          components: [Canvas]
+          children:
+            - {name: Whole, rect: {anchor: bottom-left, size: [16, 16]}, components: [Image]}
+            - {name: Small, rect: {anchor: bottom-left, position: [40, 0], size: [4, 4]}, components: [Image]})");
+    for (const char* name : {"Screen/Whole", "Screen/Small"})
+        Get<Image>(name).SetSprite(Resources::Create<Sprite>(*texture));
+    Step();
+    const Bitmap shot = m_Host->Screenshot();
+    EXPECT_THAT(PixelAt(shot, 0, 8), IsColor(kRed));
+    EXPECT_THAT(PixelAt(shot, 1, 8), IsColor(Color(0, 0.5F, 0, 1), 0.02F));
+    EXPECT_THAT(PixelAt(shot, 41, 1), IsColor(Color(0.5F, 0.25F, 0, 1), 0.02F));
+
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THAT(ContentErrorOf([&] { torn->Pixels(); }), HasSubstr("torn.png: "));
     }

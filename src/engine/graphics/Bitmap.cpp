@@ -54,4 +54,34 @@ Bitmap Bitmap::ConvertedTo(Format wanted) const {
     return Generate(width, height, wanted, [this](size_t i) { return ReadPixel(&bytes[i * PixelSize()], format); });
 }
 
+void Bitmap::PremultiplyAlpha() {
+    if (format != Format::Rgba) return;
+    uint8_t* const end = bytes.data() + bytes.size();
+    for (uint8_t* pixel = bytes.data(); pixel != end; pixel += 4) {
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + kFull / 2) / kFull);
+    }
+}
+
+Bitmap Bitmap::Halved() const {
+    RequireWhole();
+    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1), format};
+    const size_t size = PixelSize();
+    half.bytes.resize(half.RowSize() * half.height);
+    uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* top = &bytes[std::min(2 * y, height - 1) * RowSize()];
+        const uint8_t* bottom = &bytes[std::min(2 * y + 1, height - 1) * RowSize()];
+        for (int x = 0; x < half.width; ++x) {
+            const size_t left = std::min(2 * x, width - 1) * size;
+            const size_t right = std::min(2 * x + 1, width - 1) * size;
+            for (size_t channel = 0; channel < size; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace Engine

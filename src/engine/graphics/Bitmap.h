@@ -28,6 +28,11 @@ struct Bitmap {
     /// The pixel in column `x` and row `y` (from the top). `Alpha` pixels are white, and `Rgb` ones opaque.
     Color At(int x, int y) const;
     Bitmap ConvertedTo(Format wanted) const;
+    /// Multiplies the colour of each `Rgba` pixel by its alpha, as blending and filtering on the device expect.
+    void PremultiplyAlpha();
+    /// Half as wide and half as high, rounded down but never below one pixel: each pixel the mean of the two by two
+    /// that it stands for. Colours should be premultiplied, or transparent pixels darken their neighbours.
+    Bitmap Halved() const;
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 };

@@ -25,7 +25,13 @@ Bitmap Decode(const std::filesystem::path& file, ImageSize size) {
     }
 }
 
+constexpr int kDetailLevels = 4;
+
 }  // namespace
+
+int Texture::DetailLevels(Bitmap::Format format) {
+    return format == Bitmap::Format::Alpha ? 1 : kDetailLevels;
+}
 
 std::unique_ptr<Texture> Texture::Load(std::string_view path) {
     const auto file = ContentFolder::Get().FindBuilt("textures", path, ".png");
@@ -73,14 +79,27 @@ void Texture::SetPixels(int x, int y, const Bitmap& part) {
 }
 
 void Texture::DecodeAhead() {
-    const auto task = std::make_shared<std::packaged_task<Bitmap()>>(
-        [file = m_File, size = ImageSize{Width(), Height()}] { return Decode(file, size); });
-    m_DecodedAhead = task->get_future();
+    const auto task =
+        std::make_shared<std::packaged_task<Levels()>>([file = m_File, size = ImageSize{Width(), Height()}] {
+            Levels levels{Decode(file, size)};
+            levels.front().PremultiplyAlpha();
+            for (int level = 1; level < DetailLevels(levels.front().format); ++level) {
+                levels.push_back(levels.back().Halved());
+            }
+            return levels;
+        });
+    m_LevelsAhead = task->get_future();
     WorkerPool::Get().Queue([task](const std::stop_token& /*stop*/) { (*task)(); });
 }
 
 Bitmap Texture::ReadFromFile() const {
-    return m_DecodedAhead.valid() ? m_DecodedAhead.get() : Decode(m_File, {Width(), Height()});
+    return Decode(m_File, {Width(), Height()});
+}
+
+std::optional<Texture::Levels> Texture::TakeLevelsMadeAhead(Rows rows) const {
+    const bool isWhole = rows.first == 0 && rows.end == Height();
+    if (IsInMemory() || !isWhole || !m_LevelsAhead.valid()) return std::nullopt;
+    return m_LevelsAhead.get();
 }
 
 Bitmap Texture::CopyRows(Rows rows) const {

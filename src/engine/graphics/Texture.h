@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/core/Math.h"
@@ -15,9 +17,18 @@ namespace Engine {
 /// It works with drawing off too: nothing goes to the graphics device before it is first drawn.
 class Texture : public Asset {
 public:
-    /// The built file textures/`path`.png, which a worker begins to decode at once so that no frame has to. With
-    /// drawing off it is not decoded before its pixels are asked for.
+    /// The built file textures/`path`.png, which a worker begins to make ready for the graphics device at once, so
+    /// that no frame has to. With drawing off it is not decoded before its pixels are asked for.
     static std::unique_ptr<Texture> Load(std::string_view path);
+
+    /// How many levels of detail the device keeps of a texture in this format: the texture and its halvings down to an
+    /// eighth, since any smaller one would reach across the 8 pixels that lie between the sprites of an atlas. A
+    /// texture of one channel has itself alone: distance fields shrink well as they are, and a glyph atlas changes too
+    /// often to rebuild its levels.
+    static int DetailLevels(Bitmap::Format format);
+    /// What the device is given of a whole texture: each of its levels of detail, from the texture itself down, with
+    /// colours premultiplied.
+    using Levels = std::vector<Bitmap>;
 
     explicit Texture(Bitmap pixels);
 
@@ -48,10 +59,13 @@ private:
     Bitmap ReadFromFile() const;
     /// Leaves a texture that is still in its file there.
     Bitmap CopyRows(Rows rows) const;
+    /// The levels that a worker has made of the file, once: none when they are not what the device needs of `rows`.
+    /// Throws the file's fault.
+    std::optional<Levels> TakeLevelsMadeAhead(Rows rows) const;
 
     std::filesystem::path m_File;
-    /// Valid from the load until the file's pixels are first needed.
-    mutable std::future<Bitmap> m_DecodedAhead;
+    /// Valid from the load until the device is first given the texture.
+    mutable std::future<Levels> m_LevelsAhead;
     /// Has no bytes until somebody asks for those of the file.
     mutable Bitmap m_Pixels;
     /// What the graphics device has not been given yet.

@@ -3,39 +3,27 @@
 namespace Engine {
 namespace {
 
-/// Any smaller level would reach across the 8 pixels that lie between the sprites of an atlas.
-constexpr int kSmallestMipmap = 3;
-
 struct Layout {
     GLint stored;
     GLenum given;
-    bool hasMipmaps;
+    int levels;
 };
 
 /// A driver keeps three channels in four, for the alignment.
 constexpr int kStoredRgbSize = 4;
 
 Layout LayoutOf(Bitmap::Format format) {
-    // Distance fields shrink well as they are, and a glyph atlas changes too often to rebuild its mipmaps.
-    if (format == Bitmap::Format::Alpha) return {GL_R8, GL_RED, false};
-    return format == Bitmap::Format::Rgb ? Layout{GL_RGB8, GL_RGB, true} : Layout{GL_RGBA8, GL_RGBA, true};
-}
-
-void Premultiply(Bitmap& bitmap) {
-    if (bitmap.format != Bitmap::Format::Rgba) return;
-    constexpr unsigned kFull = 255;
-    uint8_t* const end = bitmap.bytes.data() + bitmap.bytes.size();
-    for (uint8_t* pixel = bitmap.bytes.data(); pixel != end; pixel += 4) {
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + kFull / 2) / kFull);
-    }
+    const int levels = Texture::DetailLevels(format);
+    if (format == Bitmap::Format::Alpha) return {GL_R8, GL_RED, levels};
+    return format == Bitmap::Format::Rgb ? Layout{GL_RGB8, GL_RGB, levels} : Layout{GL_RGBA8, GL_RGBA, levels};
 }
 
 void Allocate(const Texture& texture) {
     const Layout layout = LayoutOf(texture.Format());
     glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, texture.Width(), texture.Height(), 0, layout.given, GL_UNSIGNED_BYTE,
                  nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, layout.hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, layout.levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, layout.levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
@@ -46,13 +34,28 @@ void Allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, isOneChannel ? GL_RED : GL_ALPHA);
 }
 
+/// Pixels that are in memory may change at any time, and the device makes their smaller levels.
 void Upload(Bitmap rows, int firstRow) {
     const Layout layout = LayoutOf(rows.format);
-    Premultiply(rows);
+    rows.PremultiplyAlpha();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, layout.given, GL_UNSIGNED_BYTE,
                     rows.bytes.data());
-    if (layout.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (layout.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Levels that a worker has made ready, which leave the frame only the copying.
+void Upload(const Texture::Levels& levels) {
+    const Layout layout = LayoutOf(levels.front().format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const Bitmap& whole = levels.front();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, whole.width, whole.height, layout.given, GL_UNSIGNED_BYTE,
+                    whole.bytes.data());
+    for (size_t level = 1; level < levels.size(); ++level) {
+        const Bitmap& smaller = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), layout.stored, smaller.width, smaller.height, 0,
+                     layout.given, GL_UNSIGNED_BYTE, smaller.bytes.data());
+    }
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ int64_t TextureCache::Bytes() const {
     int64_t bytes = 0;
     for (const auto& [texture, copy] : m_Copies) {
         const int pixelSize = copy.format == Bitmap::Format::Rgb ? kStoredRgbSize : static_cast<int>(copy.format);
-        const int levels = LayoutOf(copy.format).hasMipmaps ? kSmallestMipmap + 1 : 1;
+        const int levels = LayoutOf(copy.format).levels;
         auto size = glm::ivec2(copy.size);
         for (int level = 0; level < levels && size.x > 0 && size.y > 0; ++level, size /= 2) {
             bytes += int64_t{size.x} * size.y * pixelSize;
@@ -83,7 +86,11 @@ void TextureCache::Bind(const Texture& texture, int unit) {
         changed = {0, texture.Height()};
     }
     if (changed.first < changed.end) {
-        Upload(texture.CopyRows(changed), changed.first);
+        if (const auto levels = texture.TakeLevelsMadeAhead(changed)) {
+            Upload(*levels);
+        } else {
+            Upload(texture.CopyRows(changed), changed.first);
+        }
         changed = {};
     }
 }
