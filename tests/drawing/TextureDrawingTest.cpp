@@ -60,6 +60,28 @@ TEST_F(TextureDrawingTest, AFileIsMadeReadyAheadWithItsLevelsAndItsFaultWaitsFor
     }
 }
 
+TEST_F(TextureDrawingTest, AFileOfOddOrSinglePixelSidesShowsAtATinySize) {
+    // A level of the wrong size would leave the device's copy incomplete, and drawn black.
+    const ImageSize sizes[] = {{5, 3}, {1, 1}, {1, 7}, {9, 1}};
+    for (const auto [width, height] : sizes) {
+        m_Folder.Write(fmt::format("built/textures/odd-{}x{}.png", width, height),
+                       EncodePng(Bitmap::Filled(width, height, Bitmap::Format::Rgba, kRed)));
+    }
+    m_Options.builtFolder = m_Folder.Path() / "built";
+    Relaunch();
+    AddScene(R"(
+        - name: Screen
+          components: [Canvas]
+          children:
+            - {name: Dot, rect: {anchor: bottom-left, size: [1, 1]}, components: [Image]})");
+    for (const auto [width, height] : sizes) {
+        const Ref<Texture> texture = &Resources::Add(Texture::Load(fmt::format("odd-{}x{}", width, height)));
+        Get<Image>("Screen/Dot").SetSprite(Resources::Create<Sprite>(*texture));
+        Step();
+        EXPECT_THAT(PixelAt(m_Host->Screenshot(), 0, 0), IsColor(kRed)) << width << " x " << height;
+    }
+}
+
 TEST_F(TextureDrawingTest, AnOutlineStaysSharpAlongASqueezedSlice) {
     constexpr int kSide = 96;
     constexpr int kOutline = 2;

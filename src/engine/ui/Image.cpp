@@ -134,9 +134,11 @@ void Image::Draw(DrawList& list, const Color& color) {
 }
 
 bool Image::IsOpaque() const {
+    // A fill leaves part of the rectangle bare, with or without a sprite.
+    if (m_FillMethod != FillMethod::None) return false;
     if (!m_Sprite) return true;
     // A sprite that keeps its shape may leave bands of the rectangle bare.
-    return m_Sprite->IsOpaque() && m_FillMethod == FillMethod::None && (m_Sliced || !m_PreserveAspect);
+    return m_Sprite->IsOpaque() && (m_Sliced || !m_PreserveAspect);
 }
 
 Rect Image::FilledShare() const {

@@ -188,6 +188,8 @@ TEST_F(CanvasTest, AnOpaqueImageOverTheWholeScreenHidesWhatWasDrawnBeforeIt) {
         {"size: [1080, 1920]", "Image: {}", Picture::SeeThrough, true},
         {"size: [1080, 1920]", "Image: {preserveAspect: true}", Picture::Opaque, true},
         {"size: [1080, 1920]", "Image: {fillMethod: Vertical, fillAmount: 1}", Picture::Opaque, true},
+        {"size: [1080, 1920]", "Image: {fillMethod: Vertical, fillAmount: 0.5}", Picture::None, true},
+        {"size: [1080, 1920]", "Image: {fillMethod: Radial360, fillAmount: 0.5}", Picture::None, true},
     };
     for (const auto& [rect, components, picture, isFloorDrawn] : cases) {
         Relaunch();

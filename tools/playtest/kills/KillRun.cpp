@@ -19,8 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "board/core/BoardSerializationManager.h"
+#include "engine/scene/SceneManager.h"
 #include "playtest/Session.h"
 #include "playtest/kills/SavedState.h"
+#include "playtest/monkey/Invariants.h"
+#include "playtest/monkey/RandomGestures.h"
 
 extern char** environ;
 
@@ -33,14 +37,35 @@ using Clock = std::chrono::steady_clock;
 constexpr double kMillisecondsPerHour = 3'600'000;
 /// How often the harness looks whether the bot has ended by itself.
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
-/// Long enough for the board to load, thirty frames in, and for the game clock's first commit after a second.
+/// Long enough for the relaunched game clock's first commit after a second, unless a board is loaded sooner.
 constexpr double kRelaunchSeconds = 2;
+/// How long the relaunched game may take to read its boards, which it does thirty frames after their scenes start.
+constexpr double kLongestLoad = 10;
 /// Each game's rounds get seeds of their own, so that one round can be played again alone.
 constexpr uint64_t kSeedsPerGame = 100'000;
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+/// How many boards the game has, and how many of them have read their slots from the save.
+struct BoardLoads {
+    int boards = 0;
+    int loaded = 0;
+
+    bool AreDone() const { return boards > 0 && loaded == boards; }
+};
+
+BoardLoads CountBoardLoads() {
+    BoardLoads loads;
+    for (const auto& scene : Engine::SceneManager::Get().Scenes()) {
+        for (const auto& saver : scene->Root().GetComponentsInChildren<BoardManagement::BoardSerializationManager>()) {
+            ++loads.boards;
+            if (saver->IsLoaded()) ++loads.loaded;
+        }
+    }
+    return loads;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -160,18 +185,36 @@ void KillRun::CheckRelaunch(const Round& round) {
     Engine::HostOptions options = m_Options;
     options.seed = round.seed;
     options.unixMilliseconds = killed.LastSeen().value_or(round.launchTime);
+    std::optional<SavedState> relaunched;
     std::optional<std::string> logged;
+    std::optional<std::string> breach;
     try {
         Session session(options, m_Settings, LogWatch::Echo::ErrorsOnly);
-        session.Wait(kRelaunchSeconds);
+        // What the relaunch saved is taken before a board comes to life: a dropper that filled up during an absence
+        // that the killed round had no time to catch up on drops a few frames after its board is loaded.
+        for (int frames = Session::FramesIn(kRelaunchSeconds); frames > 0 && CountBoardLoads().loaded == 0; --frames) {
+            session.Step();
+        }
+        relaunched = SavedState::Read(m_Options.dataFolder);
+        for (int frames = Session::FramesIn(kLongestLoad); frames > 0 && !CountBoardLoads().AreDone(); --frames) {
+            session.Step();
+        }
         logged = session.Log().FirstError();
+        // What the file holds must also be what the game shows: a record that the load passed over stays on disk.
+        try {
+            if (!CountBoardLoads().AreDone()) {
+                throw std::runtime_error(fmt::format("its boards are not loaded after {} s", kLongestLoad));
+            }
+            Monkey::Invariants(session).Check(Monkey::RandomGestures::Touchables());
+        } catch (const std::runtime_error& error) {
+            breach = error.what();
+        }
     } catch (const std::exception& error) {
         Fail(round, fmt::format("the game failed to launch again: {}", error.what()));
     }
     if (logged) Fail(round, "the relaunched game logged: " + *logged);
-
-    const SavedState relaunched = SavedState::Read(m_Options.dataFolder);
-    if (const auto differences = killed.Differences(relaunched); !differences.empty()) {
+    if (breach) Fail(round, "the relaunched game does not show what it saved: " + *breach);
+    if (const auto differences = killed.Differences(*relaunched); !differences.empty()) {
         Fail(round, "what was saved before the kill is not what the relaunched game saved:" + Joined(differences));
     }
 }

@@ -53,7 +53,8 @@ private:
 
     /// Runs the bot until the kill, or until it has played the game to its end.
     Ending RunBot(const Round& round);
-    /// Launches the game on what the kill left, and compares what is saved before and after.
+    /// Launches the game on what the kill left, checks that it shows what is saved, and compares what is saved before
+    /// and after.
     void CheckRelaunch(const Round& round);
     /// Keeps the folder as the kill left it, so that the round can be played again.
     std::filesystem::path KeepCopy(const Round& round) const;

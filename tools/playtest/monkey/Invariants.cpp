@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,12 +18,15 @@
 #include "board/core/BoardSerializationManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/SettingsFile.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "events/saving/DataAssetContext.h"
 #include "events/saving/JsonSerialization.h"
+#include "events/settings/GlobalSettings.h"
 #include "framework/variables/VariableKinds.h"
 #include "playtest/Session.h"
 
@@ -35,10 +39,16 @@ using BoardManagement::BoardSlot;
 /// The balances, which are never below nothing, and the level, which is never below one.
 constexpr auto kBalances = std::to_array<std::string_view>({"Gold", "Diamond", "Energy", "Experience"});
 constexpr std::string_view kLevel = "Level";
+/// The template of an empty slot.
+constexpr int kNoItem = -1;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+int TemplateOf(const std::string& record) {
+    return record.empty() ? kNoItem : JsonValue::Parse(record).Require("m_TemplateId").As<int>();
 }
 
 std::string Where(const BoardSlot& slot) {
@@ -99,15 +109,24 @@ void Invariants::CheckVariables(const Saved& saved) const {
 }
 
 void Invariants::CheckBoards(const Saved& saved) const {
+    // A slot that was never written holds, at the next launch, what the first board gave it.
+    std::optional<Serialization::DataAssetContext> firstBoard;
     for (const auto& scene : SceneManager::Get().Scenes()) {
         const auto saver = scene->Root().GetComponentInChildren<BoardManagement::BoardSerializationManager>();
         const auto grid = scene->Root().GetComponentInChildren<BoardManagement::BoardGridManager>();
         if (!saver || !grid || !saver->IsLoaded()) continue;
         for (const Ref<BoardSlot> slot : grid->GetSlots()) {
-            // A slot that was never written still holds what the first board gave it.
-            const auto stored = saved.find(fmt::format("{}_slot_{}", saver->Prefix(), slot->GetIndex()));
-            if (stored == saved.end()) continue;
+            const std::string key = fmt::format("{}_slot_{}", saver->Prefix(), slot->GetIndex());
             const auto item = slot->GetItem();
+            const auto stored = saved.find(key);
+            if (stored == saved.end()) {
+                // Its record is the authored one, which lists its components in an order of its own.
+                if (!firstBoard) firstBoard.emplace("Saves/" + Settings::GlobalSettings::Get().InitialSaveName);
+                const int kept = TemplateOf(firstBoard->GetString(key));
+                const int shown = TemplateOf(item ? Serialization::JsonSerialization::Serialize(*item) : std::string());
+                if (kept != shown) Fail("{} shows item {}, but the first board's is {}", Where(*slot), shown, kept);
+                continue;
+            }
             const std::string shown = item ? Serialization::JsonSerialization::Serialize(*item) : std::string();
             if (stored->second != shown) {
                 Fail("{} shows '{}', but '{}' is saved", Where(*slot), shown, stored->second);
