@@ -51,7 +51,11 @@ Texture::Texture(std::filesystem::path file, int width, int height)
     : m_File(std::move(file)), m_Pixels{width, height} {}
 
 const Bitmap& Texture::Pixels() const {
-    if (!IsInMemory()) m_Pixels = ReadFromFile();
+    if (!IsInMemory()) {
+        m_Pixels = ReadFromFile();
+        // The device is given these from now on, and the worker's levels would only take up memory.
+        m_LevelsAhead = {};
+    }
     return m_Pixels;
 }
 
