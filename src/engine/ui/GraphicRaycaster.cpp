@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
@@ -48,8 +49,8 @@ Graphic* TopmostIn(const SceneNode& node, Vec2 point) {
 
 Ref<Graphic> GraphicRaycaster::TopmostAt(Vec2 screenPoint) {
     const std::span<const Canvas* const> layers = Canvas::Layers();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (Graphic* hit = TopmostIn((*layer)->Node(), screenPoint)) return hit;
+    for (const Canvas* layer : std::views::reverse(layers)) {
+        if (Graphic* hit = TopmostIn(layer->Node(), screenPoint)) return hit;
     }
     return nullptr;
 }
