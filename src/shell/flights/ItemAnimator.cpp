@@ -150,7 +150,7 @@ void ItemAnimator::MoveResourceFromToBar(ResourceType type, const Vec3& from, Ac
     }
 }
 
-void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, Action onComplete) {
+void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, const Action& onComplete) {
     for (int i = 0; i < kBurstCount; ++i) {
         const Ref<Image> icon = TakeResourceIcon(type, from);
         if (!icon) {
@@ -161,9 +161,9 @@ void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const 
     }
 }
 
-void ItemAnimator::AnimateTypeSpiral(ResourceType type, Action onComplete) {
+void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Action& onComplete) {
     if (const Ref<Transform> counter = CounterOf(type)) {
-        AnimateTypeSpiral(type, {Screen::Size() / kBurstOriginDivisors, 0}, counter->Position(), std::move(onComplete));
+        AnimateTypeSpiral(type, {Screen::Size() / kBurstOriginDivisors, 0}, counter->Position(), onComplete);
     } else {
         onComplete();
     }
