@@ -1,7 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
@@ -49,8 +48,9 @@ Graphic* TopmostIn(const SceneNode& node, Vec2 point) {
 
 Ref<Graphic> GraphicRaycaster::TopmostAt(Vec2 screenPoint) {
     const std::span<const Canvas* const> layers = Canvas::Layers();
-    for (const Canvas* layer : std::views::reverse(layers)) {
-        if (Graphic* hit = TopmostIn(layer->Node(), screenPoint)) return hit;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot read a reversed view of a span.
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (Graphic* hit = TopmostIn((*layer)->Node(), screenPoint)) return hit;
     }
     return nullptr;
 }
