@@ -150,7 +150,8 @@ void ItemAnimator::MoveResourceFromToBar(ResourceType type, const Vec3& from, Ac
     }
 }
 
-void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, const Action& onComplete) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it ends a chain that hands the callback on by value.
+void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, Action onComplete) {
     for (int i = 0; i < kBurstCount; ++i) {
         const Ref<Image> icon = TakeResourceIcon(type, from);
         if (!icon) {
@@ -161,9 +162,9 @@ void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const 
     }
 }
 
-void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Action& onComplete) {
+void ItemAnimator::AnimateTypeSpiral(ResourceType type, Action onComplete) {
     if (const Ref<Transform> counter = CounterOf(type)) {
-        AnimateTypeSpiral(type, {Screen::Size() / kBurstOriginDivisors, 0}, counter->Position(), onComplete);
+        AnimateTypeSpiral(type, {Screen::Size() / kBurstOriginDivisors, 0}, counter->Position(), std::move(onComplete));
     } else {
         onComplete();
     }

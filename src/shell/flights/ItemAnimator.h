@@ -21,9 +21,9 @@ public:
 
     /// Five icons burst out and then stream to their goal. If the pool runs out on the way, those that it had still
     /// fly, but `onComplete` does not wait for them.
-    static void AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, const Action& onComplete = {});
+    static void AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, Action onComplete = {});
     /// From just above the middle of the screen to the resource's counter.
-    static void AnimateTypeSpiral(ResourceType type, const Action& onComplete = {});
+    static void AnimateTypeSpiral(ResourceType type, Action onComplete = {});
 
     void OnValidate() override;
 
