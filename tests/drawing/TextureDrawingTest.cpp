@@ -52,8 +52,8 @@ TEST_F(TextureDrawingTest, AFileIsMadeReadyAheadWithItsLevelsAndItsFaultWaitsFor
     Step();
     const Bitmap shot = m_Host->Screenshot();
     EXPECT_THAT(PixelAt(shot, 0, 8), IsColor(kRed));
-    EXPECT_THAT(PixelAt(shot, 1, 8), IsColor(Color(0, 0.5F, 0, 1), 0.02F));
-    EXPECT_THAT(PixelAt(shot, 41, 1), IsColor(Color(0.5F, 0.25F, 0, 1), 0.02F));
+    EXPECT_THAT(PixelAt(shot, 1, 8), IsColor({0, 0.5F, 0, 1}, 0.02F));
+    EXPECT_THAT(PixelAt(shot, 41, 1), IsColor({0.5F, 0.25F, 0, 1}, 0.02F));
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THAT(ContentErrorOf([&] { torn->Pixels(); }), HasSubstr("torn.png: "));

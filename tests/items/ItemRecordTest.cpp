@@ -60,7 +60,8 @@ TEST_F(ItemRecordTest, WhatIsUnknownIsIgnoredAndWhatIsAbsentKeepsItsDefault) {
 TEST_F(ItemRecordTest, ABadRecordFailsWithAnErrorOfTheReader) {
     std::string nested = RecordWith("");
     for (int depth = 0; depth < 200; ++depth) {
-        nested = RecordWith(R"({"$type":"StandIns.Source, GameLogic","items":[{"item":)" + nested + "}]}");
+        std::string source = R"({"$type":"StandIns.Source, GameLogic","items":[{"item":)";
+        nested = RecordWith(source.append(nested).append("}]}"));
     }
     const std::pair<std::string, const char*> cases[] = {
         {R"({"m_TemplateId":101,"m_Inst)", ""},

@@ -46,6 +46,7 @@ protected:
     template <class T>
     static std::vector<int> Ids(const std::vector<Ref<T>>& list) {
         std::vector<int> ids;
+        ids.reserve(list.size());
         for (const Ref<T> each : list) ids.push_back(each->id);
         return ids;
     }

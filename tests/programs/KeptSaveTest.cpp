@@ -171,7 +171,7 @@ struct Damage {
 const Damage kDamages[] = {
     {"empty", [](const std::string&) { return std::string(); }},
     {"truncated", [](const std::string& value) { return value.substr(0, value.size() / 2); }},
-    {"garbage", [](const std::string&) { return std::string("\xff\x01}{ [garbage\0", 15); }},
+    {"garbage", [](const std::string&) { return std::string("\xff\x01}{ [garbage\0\0", 15); }},
     {"negative", [](const std::string&) { return std::string("-2147483648"); }},
     {"huge", [](const std::string&) { return std::string("2147483647"); }},
 };

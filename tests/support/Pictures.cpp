@@ -14,7 +14,7 @@ Bitmap Picture(std::initializer_list<std::initializer_list<Color>> rows) {
     return bitmap;
 }
 
-testing::Matcher<Color> IsColor(const Color& expected, float tolerance) {
+testing::Matcher<const Color&> IsColor(const Color& expected, float tolerance) {
     const auto near = [&](const char* name, float Color::*channel) {
         return testing::Field(name, channel, testing::FloatNear(expected.*channel, tolerance));
     };

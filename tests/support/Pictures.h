@@ -17,6 +17,6 @@ inline constexpr Engine::Color kBlue{0, 0, 1, 1};
 Engine::Bitmap Picture(std::initializer_list<std::initializer_list<Engine::Color>> rows);
 
 /// Matches a colour of which no channel is further off than `tolerance`.
-testing::Matcher<Engine::Color> IsColor(const Engine::Color& expected, float tolerance = 0.01F);
+testing::Matcher<const Engine::Color&> IsColor(const Engine::Color& expected, float tolerance = 0.01F);
 
 }  // namespace Testing

@@ -89,7 +89,7 @@ bool Process::IsRunning() {
 
 int Process::ExitCode() {
     while (!Eventually([this] { return !IsRunning(); })) kill(m_Id, SIGKILL);
-    return m_ExitCode.value();
+    return *m_ExitCode;
 }
 
 int Process::Terminate() {

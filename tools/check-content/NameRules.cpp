@@ -87,44 +87,56 @@ void CheckVariables(const LoadedContent& content, Breaches& breaches) {
     }
 }
 
-void CheckScenes(const LoadedContent& content, const std::deque<ContentNode>& documents, Breaches& breaches) {
-    const auto exists = [&](std::string_view name) { return std::ranges::count(content.SceneNames(), name) > 0; };
-    // The scenes that can be loaded by number, the game's first among them.
-    size_t numbered = 0;
+bool IsScene(const LoadedContent& content, std::string_view name) {
+    return std::ranges::count(content.SceneNames(), name) > 0;
+}
+
+/// The scenes that can be loaded by number, the game's first among them.
+size_t NumberedScenes() {
     try {
-        numbered = ContentFolder::Get().Parse("scenes.yaml").children.size();
+        return ContentFolder::Get().Parse("scenes.yaml").children.size();
     } catch (const std::exception&) {
         // Already a breach of its own.
+        return 0;
     }
-    const auto checkNumber = [&](const ContentNode* where, int index) {
-        if (index >= 0 && static_cast<size_t>(index) < numbered) return;
-        breaches.Add(where, fmt::format("there is no scene number {} in scenes.yaml, which has {}", index, numbered));
-    };
+}
+
+/// The components that name a scene by its text: the field, and what it names when the field is left out.
+using SceneNamers = std::map<std::string, std::pair<std::string, std::string>, std::less<>>;
+
+/// Where `node` is a component that names a scene, by its number or by its name, that the scene is there.
+void CheckSceneNamedBy(const ContentNode& node, const LoadedContent& content, const SceneNamers& namers,
+                       size_t numbered, Breaches& breaches) {
+    const std::string& className = node.kind == ContentNode::Kind::Scalar && node.key.empty() ? node.text : node.key;
+    const auto namer = namers.find(className);
+    if (namer == namers.end() || (node.kind == ContentNode::Kind::Scalar && !node.key.empty())) return;
+    const ContentNode* useIndex = node.Find("useBuildIndex");
+    if (useIndex && useIndex->text == "true") {
+        const ContentNode* index = node.Find("buildIndex");
+        const int number = index ? std::stoi(index->text) : kUnwrittenBuildIndex;
+        if (number >= 0 && static_cast<size_t>(number) < numbered) return;
+        breaches.Add(Either(index, &node),
+                     fmt::format("there is no scene number {} in scenes.yaml, which has {}", number, numbered));
+        return;
+    }
+    const ContentNode* field = node.Find(namer->second.first);
+    const std::string& name = field ? field->text : namer->second.second;
+    if (!IsScene(content, name)) breaches.Add(field ? field : &node, fmt::format("there is no scene '{}'", name));
+}
+
+void CheckScenes(const LoadedContent& content, const std::deque<ContentNode>& documents, Breaches& breaches) {
+    const size_t numbered = NumberedScenes();
     for (const SceneId id : kLoadedScenes) {
         const std::string_view name = Engine::EnumName(id);
-        if (!exists(name)) {
+        if (!IsScene(content, name)) {
             breaches.Add(nullptr, fmt::format("{}/scenes: the game loads the scene '{}', which is not there",
                                               ContentFolder::Get().Authored().string(), name));
         }
     }
-    // Where a component names a scene by its text, and what it names when the field is left out.
-    const std::map<std::string, std::pair<std::string, std::string>, std::less<>> namers = {
-        {"SceneLoader", {"sceneName", "Main"}}, {"SplashScreenManager", {"SceneToLoad", "halvorn_scene"}}};
+    const SceneNamers namers = {{"SceneLoader", {"sceneName", "Main"}},
+                                {"SplashScreenManager", {"SceneToLoad", "halvorn_scene"}}};
     for (const ContentNode& document : documents) {
-        Walk(document, [&](const ContentNode& node) {
-            const std::string& className =
-                node.kind == ContentNode::Kind::Scalar && node.key.empty() ? node.text : node.key;
-            const auto namer = namers.find(className);
-            if (namer == namers.end() || (node.kind == ContentNode::Kind::Scalar && !node.key.empty())) return;
-            const ContentNode* useIndex = node.Find("useBuildIndex");
-            if (useIndex && useIndex->text == "true") {
-                const ContentNode* index = node.Find("buildIndex");
-                return checkNumber(Either(index, &node), index ? std::stoi(index->text) : kUnwrittenBuildIndex);
-            }
-            const ContentNode* field = node.Find(namer->second.first);
-            const std::string& name = field ? field->text : namer->second.second;
-            if (!exists(name)) breaches.Add(field ? field : &node, fmt::format("there is no scene '{}'", name));
-        });
+        Walk(document, [&](const ContentNode& node) { CheckSceneNamedBy(node, content, namers, numbered, breaches); });
     }
 }
 

@@ -63,27 +63,7 @@ public:
         for (size_t pass = 0; grew && pass <= m_Items->templates.size(); ++pass) {
             grew = false;
             std::map<const ItemTemplate*, int> unpacked;
-            for (const auto& [chain, levels] : m_Items->members) {
-                int made = 0;
-                bool endless = false;
-                for (const Ref<ItemTemplate>& member : levels) {
-                    endless = endless || m_Endless.contains(member.Get());
-                    const auto unpackedHere = m_Unpacked.find(member.Get());
-                    made = made / 2 + m_Given[member.Get()] +
-                           (unpackedHere != m_Unpacked.end() ? unpackedHere->second : 0);
-                    m_Made[member.Get()] = made;
-                    if (endless) grew = m_Endless.insert(member.Get()).second || grew;
-                    if (!endless && made == 0) continue;
-                    const auto drops = m_Items->drops.find(member.Get());
-                    if (drops == m_Items->drops.end()) continue;
-                    if (endless || GivesWithoutEnd(*member)) {
-                        for (const Ref<ItemTemplate>& drop : drops->second)
-                            grew = m_Endless.insert(drop.Get()).second || grew;
-                    } else {
-                        for (const Ref<ItemTemplate>& sure : SureGifts(*member)) unpacked[sure.Get()] += made;
-                    }
-                }
-            }
+            for (const auto& [chain, levels] : m_Items->members) grew = SettleChain(levels, unpacked) || grew;
             if (unpacked != m_Unpacked) {
                 m_Unpacked = std::move(unpacked);
                 grew = true;
@@ -98,6 +78,30 @@ public:
     }
 
 private:
+    /// One pass up a chain from its first level: how many of each member can be made, and what each hands out, the
+    /// boxes' sure gifts into `unpacked`. Says whether more now comes without end.
+    bool SettleChain(const std::vector<Ref<ItemTemplate>>& levels, std::map<const ItemTemplate*, int>& unpacked) {
+        bool grew = false;
+        int made = 0;
+        bool endless = false;
+        for (const Ref<ItemTemplate>& member : levels) {
+            endless = endless || m_Endless.contains(member.Get());
+            const auto unpackedHere = m_Unpacked.find(member.Get());
+            made = made / 2 + m_Given[member.Get()] + (unpackedHere != m_Unpacked.end() ? unpackedHere->second : 0);
+            m_Made[member.Get()] = made;
+            if (endless) grew = m_Endless.insert(member.Get()).second || grew;
+            if (!endless && made == 0) continue;
+            const auto drops = m_Items->drops.find(member.Get());
+            if (drops == m_Items->drops.end()) continue;
+            if (endless || GivesWithoutEnd(*member)) {
+                for (const Ref<ItemTemplate>& drop : drops->second) grew = m_Endless.insert(drop.Get()).second || grew;
+            } else {
+                for (const Ref<ItemTemplate>& sure : SureGifts(*member)) unpacked[sure.Get()] += made;
+            }
+        }
+        return grew;
+    }
+
     const ItemFacts* m_Items;
     std::map<const ItemTemplate*, int> m_Given;
     std::map<const ItemTemplate*, int> m_Made;
@@ -132,7 +136,7 @@ std::vector<Supply> SupplyByLevel(const LoadedContent& content, const ItemFacts&
 /// The level table that goes with an order list: the one of the same name, as for new and for existing players.
 const LevelDataCollection* TableFor(const LoadedContent& content, const OrderContainer& orders) {
     const std::vector<Ref<LevelDataCollection>> tables = content.All<LevelDataCollection>();
-    const std::string name = orders.Name();
+    const std::string& name = orders.Name();
     const auto same =
         std::ranges::find(tables, name, [](const Ref<LevelDataCollection>& table) { return table->Name(); });
     if (same != tables.end()) return same->Get();

@@ -138,23 +138,55 @@ const ContentNode* RepeatWritten(const LoadedContent& content, const Room& room,
     return Either(found, named);
 }
 
+/// The place in the list of the first room that holds each block.
+using BlockPlaces = std::map<const RoomItemBlock*, size_t>;
+
+BlockPlaces PlacesOfBlocks(const std::vector<Ref<Room>>& loaded) {
+    BlockPlaces placeOf;
+    for (size_t place = 0; place < loaded.size(); ++place) {
+        if (!loaded[place]) continue;
+        for (const RoomChain& chain : loaded[place]->RoomChains) {
+            for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
+                if (block) placeOf.emplace(block.Get(), place);
+            }
+        }
+    }
+    return placeOf;
+}
+
+/// A room that repeats a choice names the earlier room that holds the block, by its place in the list.
+void CheckRepeats(const LoadedContent& content, const Room& room, size_t place, const BlockPlaces& placeOf,
+                  Breaches& breaches) {
+    if (!room.roomBlueprint) return;
+    for (const auto& [block, node] : HoldersIn(*room.roomBlueprint).repeats) {
+        const int named = node->GetComponent<ChoiceBasedRoomItem>()->BoundRoomIndex();
+        const auto holder = placeOf.find(block);
+        if (holder != placeOf.end() && static_cast<int>(holder->second) == named && holder->second < place) continue;
+        const std::string path = content.PathOf(*block);
+        std::string found = fmt::format("{} is in no room of the list", path);
+        if (holder != placeOf.end() && holder->second >= place) {
+            found = fmt::format("{} is in room {}, which does not come before this one, room {}", path, holder->second,
+                                place);
+        } else if (holder != placeOf.end()) {
+            found = fmt::format("{} is in room {}, and room {} is named", path, holder->second, named);
+        }
+        breaches.Add(RepeatWritten(content, room, path),
+                     fmt::format("a room repeats the choice of an earlier room, named by its place in the list "
+                                 "from 0, but {}",
+                                 found));
+    }
+}
+
 /// Each room of the list has its picture and its own rows of the price table, after those of the room before; and a
 /// room that repeats a choice names the earlier room that holds the block, by its place in the list.
 void CheckList(const LoadedContent& content, const Data::RoomIterationVariant& list, Breaches& breaches) {
     const ContentNode* record = content.RecordOf(list);
     const ContentNode* rooms = Either(FieldOf(record, "rooms"), record);
     const ContentNode* starts = Either(FieldOf(record, "roomIterationVarIndexes"), record);
-    std::map<const RoomItemBlock*, size_t> placeOf;
     std::vector<Ref<Room>> loaded;
-    for (const auto& reference : list.rooms) {
-        loaded.push_back(Engine::Resources::Load<Room>(reference.Key()));
-        if (!loaded.back()) continue;
-        for (const RoomChain& chain : loaded.back()->RoomChains) {
-            for (const Ref<RoomItemBlock>& block : chain.roomItemBlocks) {
-                if (block) placeOf.emplace(block.Get(), loaded.size() - 1);
-            }
-        }
-    }
+    loaded.reserve(list.rooms.size());
+    for (const auto& reference : list.rooms) loaded.push_back(Engine::Resources::Load<Room>(reference.Key()));
+    const BlockPlaces placeOf = PlacesOfBlocks(loaded);
     int nextFree = 0;
     for (size_t k = 0; k < loaded.size(); ++k) {
         const ContentNode* entry = Either(EntryOf(rooms, k), rooms);
@@ -172,24 +204,7 @@ void CheckList(const LoadedContent& content, const Data::RoomIterationVariant& l
             }
             nextFree = std::max(nextFree, start) + static_cast<int>(BlockCount(*loaded[k]));
         }
-        if (!loaded[k]->roomBlueprint) continue;
-        for (const auto& [block, node] : HoldersIn(*loaded[k]->roomBlueprint).repeats) {
-            const int named = node->GetComponent<ChoiceBasedRoomItem>()->BoundRoomIndex();
-            const auto holder = placeOf.find(block);
-            if (holder != placeOf.end() && static_cast<int>(holder->second) == named && holder->second < k) continue;
-            const std::string path = content.PathOf(*block);
-            std::string found = fmt::format("{} is in no room of the list", path);
-            if (holder != placeOf.end() && holder->second >= k) {
-                found = fmt::format("{} is in room {}, which does not come before this one, room {}", path,
-                                    holder->second, k);
-            } else if (holder != placeOf.end()) {
-                found = fmt::format("{} is in room {}, and room {} is named", path, holder->second, named);
-            }
-            breaches.Add(RepeatWritten(content, *loaded[k], path),
-                         fmt::format("a room repeats the choice of an earlier room, named by its place in the list "
-                                     "from 0, but {}",
-                                     found));
-        }
+        CheckRepeats(content, *loaded[k], k, placeOf, breaches);
     }
 }
 

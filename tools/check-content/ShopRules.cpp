@@ -26,6 +26,12 @@ bool IsUnpayable(PaymentType type) {
     return static_cast<int>(type) == kUnpayable;
 }
 
+/// What a shop item may be paid with: each of a rewarded item's prices, or the one price of any other.
+std::vector<PaymentData> PricesOf(const std::shared_ptr<IShopItem>& item) {
+    if (const auto rewarded = std::dynamic_pointer_cast<RewardedShopItem>(item)) return rewarded->PaymentDatas();
+    return {item->GetPaymentData()};
+}
+
 void CheckPrices(const LoadedContent& content, Breaches& breaches) {
     constexpr std::string_view kMessage = "no price has payment type 1";
     for (const Ref<ShopSection>& section : content.All<ShopSection>()) {
@@ -33,13 +39,7 @@ void CheckPrices(const LoadedContent& content, Breaches& breaches) {
         for (size_t k = 0; k < section->ShopItems.size(); ++k) {
             const auto& item = section->ShopItems[k];
             if (!item) continue;
-            std::vector<PaymentData> prices;
-            if (const auto rewarded = std::dynamic_pointer_cast<RewardedShopItem>(item)) {
-                prices = rewarded->PaymentDatas();
-            } else {
-                prices.push_back(item->GetPaymentData());
-            }
-            if (std::ranges::any_of(prices, [](const PaymentData& price) { return IsUnpayable(price.type); })) {
+            if (std::ranges::any_of(PricesOf(item), [](const PaymentData& price) { return IsUnpayable(price.type); })) {
                 breaches.Add(Either(EntryOf(items, k), content.RecordOf(*section)), kMessage);
             }
         }
@@ -99,7 +99,7 @@ void CheckSections(const LoadedContent& content, Breaches& breaches) {
     for (const Ref<ShopSectionUI>& shelf : content.Components<ShopSectionUI>()) {
         if (!shelf->Section()) continue;
         const auto children = shelf->Node().Children();
-        const size_t cards = static_cast<size_t>(std::ranges::count_if(
+        const auto cards = static_cast<size_t>(std::ranges::count_if(
             children, [](const auto& child) { return child->template GetComponent<ShopItemUI>() != nullptr; }));
         CheckCards(content, *shelf->Section(), cards, shelf->Node().Name(), breaches);
     }
@@ -126,38 +126,54 @@ bool IsBoxOrChest(const ItemTemplate& item) {
            item.HasComponent<BoardManagement::DeterministicBoxSource>();
 }
 
+/// The sources of each item, among those above the first level of their chains, each once.
+std::map<const ItemTemplate*, std::vector<const ItemTemplate*>> SourcesOf(const ItemFacts& items) {
+    std::map<const ItemTemplate*, std::vector<const ItemTemplate*>> sourcesOf;
+    for (const Ref<ItemTemplate>& item : items.templates) {
+        const auto source = item->GetComponent<Source>();
+        if (!source || LevelOf(*item) == 0) continue;
+        for (const auto& entry : source->items) {
+            auto& list = sourcesOf[entry.item ? entry.item->Template().Get() : nullptr];
+            if (std::ranges::count(list, item.Get()) == 0) list.push_back(item.Get());
+        }
+    }
+    return sourcesOf;
+}
+
+void CheckCataloguePage(const LoadedContent& content, const ItemFacts& items,
+                        const std::map<const ItemTemplate*, std::vector<const ItemTemplate*>>& sourcesOf,
+                        const Catalogue::UI::CataloguePopup& page, Breaches& breaches) {
+    if (page.RowCount() < 2 || !page.Row(0) || !page.SecondRow()) return;
+    const auto chainBoxes = static_cast<size_t>(page.Row(0)->ChildCount());
+    const auto secondBoxes = static_cast<size_t>(page.SecondRow()->ChildCount());
+    const auto tooLong = [&](const Engine::Object& where, std::string_view what, size_t count, size_t boxes) {
+        breaches.Add(content.RecordOf(where),
+                     fmt::format("a catalogue row has a box for each item, but {} {} {} and the row of '{}' has {}",
+                                 content.PathOf(where), what, count, page.Node().Name(), boxes));
+    };
+    for (const auto& [chain, members] : items.members) {
+        if (members.size() > chainBoxes) tooLong(*chain, "has levels:", members.size(), chainBoxes);
+    }
+    for (const Ref<ItemTemplate>& item : items.templates) {
+        const auto source = item->GetComponent<Source>();
+        if (source && source->items.size() > secondBoxes) {
+            tooLong(*item, "drops items:", source->items.size(), secondBoxes);
+        }
+    }
+    for (const auto& [item, sources] : sourcesOf) {
+        if (!item || item->HasComponent<Source>() || sources.size() <= secondBoxes) continue;
+        const auto lowest =
+            std::ranges::min_element(sources, {}, [](const ItemTemplate* each) { return LevelOf(*each); });
+        if (!IsBoxOrChest(**lowest)) tooLong(*item, "has sources:", sources.size(), secondBoxes);
+    }
+}
+
 /// An item's page shows its chain in the first row, and in the second what a source hands out or, unless the
 /// lowest of them is a box or a chest, the sources that hand the item out. A row shows no more than it has boxes.
 void CheckCatalogue(const LoadedContent& content, const ItemFacts& items, Breaches& breaches) {
+    const auto sourcesOf = SourcesOf(items);
     for (const Ref<Catalogue::UI::CataloguePopup>& page : content.Components<Catalogue::UI::CataloguePopup>()) {
-        if (page->RowCount() < 2 || !page->Row(0) || !page->SecondRow()) continue;
-        const size_t chainBoxes = static_cast<size_t>(page->Row(0)->ChildCount());
-        const size_t secondBoxes = static_cast<size_t>(page->SecondRow()->ChildCount());
-        const auto tooLong = [&](const Engine::Object& where, std::string_view what, size_t count, size_t boxes) {
-            breaches.Add(content.RecordOf(where),
-                         fmt::format("a catalogue row has a box for each item, but {} {} {} and the row of '{}' has {}",
-                                     content.PathOf(where), what, count, page->Node().Name(), boxes));
-        };
-        for (const auto& [chain, members] : items.members) {
-            if (members.size() > chainBoxes) tooLong(*chain, "has levels:", members.size(), chainBoxes);
-        }
-        std::map<const ItemTemplate*, std::vector<const ItemTemplate*>> sourcesOf;
-        for (const Ref<ItemTemplate>& item : items.templates) {
-            const auto source = item->GetComponent<Source>();
-            if (!source) continue;
-            if (source->items.size() > secondBoxes) tooLong(*item, "drops items:", source->items.size(), secondBoxes);
-            if (LevelOf(*item) == 0) continue;
-            for (const auto& entry : source->items) {
-                auto& list = sourcesOf[entry.item ? entry.item->Template().Get() : nullptr];
-                if (std::ranges::count(list, item.Get()) == 0) list.push_back(item.Get());
-            }
-        }
-        for (auto& [item, sources] : sourcesOf) {
-            if (!item || item->HasComponent<Source>() || sources.size() <= secondBoxes) continue;
-            const auto lowest =
-                std::ranges::min_element(sources, {}, [](const ItemTemplate* each) { return LevelOf(*each); });
-            if (!IsBoxOrChest(**lowest)) tooLong(*item, "has sources:", sources.size(), secondBoxes);
-        }
+        CheckCataloguePage(content, items, sourcesOf, *page, breaches);
     }
 }
 

@@ -23,6 +23,8 @@ std::string Shown(std::string breach, const fs::path& here) {
 
 }  // namespace
 
+// Only a fault in declaring the options, or in printing, gets out of here, and it should end the program.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::HostOptions options = App::GameOptions();
     CLI::App line(

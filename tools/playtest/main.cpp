@@ -52,6 +52,8 @@ void Kills(int kills, HostOptions options, const Core::BuildSettings& settings) 
 
 }  // namespace
 
+// Only a fault in declaring the options gets out of here, and it should end the program.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     HostOptions options = App::GameOptions();
     options.seed = kDefaultSeed;

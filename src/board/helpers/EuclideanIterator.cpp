@@ -48,8 +48,10 @@ std::vector<int> EuclideanIterator::BeginIterate(int width, int height, int orig
     std::vector<Entry> entries;
     entries.reserve(static_cast<size_t>(count));
     for (int cell = 0; cell < count; ++cell) {
-        const auto dx = static_cast<float>((cell % width) - x0);
-        const auto dy = static_cast<float>((cell / width) - y0);
+        const int column = cell % width;
+        const int row = cell / width;
+        const auto dx = static_cast<float>(column - x0);
+        const auto dy = static_cast<float>(row - y0);
         entries.push_back({cell, Random::Range(0, kTieKeys), dx * dx + dy * dy});
     }
     std::ranges::stable_sort(entries, {}, &Entry::key);

@@ -30,6 +30,28 @@ bool IsLocked(const Ref<BoardSlot>& slot) {
 /// The visible slots whose item is of one template, in slot order.
 using Group = std::vector<Ref<BoardSlot>>;
 
+/// The group of the template `templateId`.
+Group GroupOf(const std::vector<Ref<BoardSlot>>& slots, int templateId) {
+    Group group;
+    for (const Ref<BoardSlot>& slot : slots) {
+        if (IsVisible(slot) && slot->GetItem()->Template()->id == templateId) group.push_back(slot);
+    }
+    return group;
+}
+
+/// The group of each template on the board, by its id, in the order of their first slots.
+std::vector<std::pair<int, Group>> GroupsIn(const std::vector<Ref<BoardSlot>>& slots) {
+    std::vector<std::pair<int, Group>> groups;
+    for (const Ref<BoardSlot>& slot : slots) {
+        if (!IsVisible(slot)) continue;
+        const int id = slot->GetItem()->Template()->id;
+        auto group = std::ranges::find(groups, id, &std::pair<int, Group>::first);
+        if (group == groups.end()) group = groups.insert(groups.end(), {id, {}});
+        group->second.push_back(slot);
+    }
+    return groups;
+}
+
 /// The first source that can be moved and has something to merge with, and among the others the first target that
 /// it merges with, a locked one first when `lockedFirst`.
 std::optional<MergeTutorialStep::Pair> PairIn(const Group& group, bool lockedFirst) {
@@ -58,26 +80,14 @@ std::optional<MergeTutorialStep::Pair> MergeTutorialStep::FindPair(const std::ve
     if (!preferred.empty()) {
         for (const Ref<ItemTemplate>& wanted : preferred) {
             if (!wanted) continue;
-            Group group;
-            for (const Ref<BoardSlot>& slot : slots) {
-                if (IsVisible(slot) && slot->GetItem()->Template()->id == wanted->id) group.push_back(slot);
-            }
-            if (auto pair = PairIn(group, false)) return pair;
+            if (auto pair = PairIn(GroupOf(slots, wanted->id), false)) return pair;
         }
         // The authored templates are the lesson: no other pair stands in for them.
         return std::nullopt;
     }
 
-    std::vector<std::pair<int, Group>> groups;
-    for (const Ref<BoardSlot>& slot : slots) {
-        if (!IsVisible(slot)) continue;
-        const int id = slot->GetItem()->Template()->id;
-        auto group = std::ranges::find(groups, id, &std::pair<int, Group>::first);
-        if (group == groups.end()) group = groups.insert(groups.end(), {id, {}});
-        group->second.push_back(slot);
-    }
     std::optional<Pair> first;
-    for (const auto& [id, group] : groups) {
+    for (const auto& [id, group] : GroupsIn(slots)) {
         const auto pair = PairIn(group, true);
         if (!pair) continue;
         if (IsLocked(pair->second)) return pair;

@@ -32,6 +32,74 @@ bool IsNearer(float distance, float other) {
     return !std::isnan(distance) && (std::isnan(other) || distance < other);
 }
 
+using SourceEntry = OrderGenerator::SourceEntry;
+
+/// The sources on the board, each followed by those that its drops carry.
+std::vector<SourceEntry> SourcesOn(const std::vector<Ref<BoardSlot>>& slots) {
+    std::vector<SourceEntry> entries;
+    for (const Ref<BoardSlot>& slot : slots) {
+        const auto item = slot ? slot->GetItem() : nullptr;
+        const auto source = item ? item->GetComponent<Source>() : nullptr;
+        if (!source) continue;
+        const int id = item->Template() ? item->Template()->id : -1;
+        std::ranges::move(OrderGenerator::GetInnerSources({source.get(), 0, id}), std::back_inserter(entries));
+    }
+    return entries;
+}
+
+/// A level of a dropped item's chain that an order may ask for: the dropped one or above, no source and nothing to
+/// collect, and not yet asked for.
+bool MayAskFor(const Ref<ItemTemplate>& member, int droppedLevel,
+               const std::vector<std::shared_ptr<Order>>& ignoreOrders) {
+    return member->Level() >= droppedLevel && !member->HasComponent<Source>() &&
+           !member->HasComponent<ICollectable>() && !IsAskedFor(ignoreOrders, member->id);
+}
+
+/// Keeps the largest estimate of each kind, in order of first appearance.
+void Consider(std::vector<Candidate>& candidates, const Ref<ItemTemplate>& member, float estimate) {
+    const auto known = std::ranges::find_if(
+        candidates, [&member](const Candidate& candidate) { return candidate.itemTemplate == member; });
+    if (known == candidates.end()) {
+        candidates.push_back({member, estimate});
+    } else if (estimate > known->estimate) {
+        known->estimate = estimate;
+    }
+}
+
+/// One per kind, in order of first appearance, each with its largest estimate.
+std::vector<Candidate> CandidatesFrom(const std::vector<SourceEntry>& entries,
+                                      const std::vector<std::shared_ptr<Order>>& ignoreOrders) {
+    RuntimeDatabase& database = *RuntimeDatabase::Instance();
+    std::vector<Candidate> candidates;
+    for (const SourceEntry& entry : entries) {
+        for (const auto& drop : entry.source->items) {
+            const Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
+            const Ref<ItemChain> chain = dropped ? database.GetChainOfItem(dropped) : nullptr;
+            const Templates* members = chain ? database.GetItemsOfChain(chain) : nullptr;
+            if (!members) continue;
+            const int droppedLevel = dropped->Level();
+            const float perDrop = 1 / drop.weight;
+            for (const Ref<ItemTemplate>& member : *members) {
+                if (!MayAskFor(member, droppedLevel, ignoreOrders)) continue;
+                Consider(candidates, member,
+                         entry.baseEnergy + std::ldexp(1.0F, member->Level() - droppedLevel) * perDrop);
+            }
+        }
+    }
+    return candidates;
+}
+
+/// A one-line order for the item.
+std::shared_ptr<Order> OrderFor(const Ref<ItemTemplate>& item) {
+    auto line = std::make_shared<OrderItem>();
+    line->itemTemplate = item;
+    line->m_TemplateId = item->id;
+    auto order = std::make_shared<Order>();
+    order->items.push_back(std::move(line));
+    order->rewardGold = OrderGenerator::kRewardGold;
+    return order;
+}
+
 }  // namespace
 
 std::vector<OrderGenerator::SourceEntry> OrderGenerator::GetInnerSources(const SourceEntry& entry) {
@@ -58,58 +126,15 @@ void OrderGenerator::CollectInnerSources(const SourceEntry& entry, std::vector<i
 std::vector<std::shared_ptr<Order>> OrderGenerator::Generate(const std::vector<Ref<BoardSlot>>& slots,
                                                              const std::vector<std::shared_ptr<Order>>& ignoreOrders,
                                                              int maxCount, float energyTarget) {
-    std::vector<SourceEntry> entries;
-    for (const Ref<BoardSlot>& slot : slots) {
-        const auto item = slot ? slot->GetItem() : nullptr;
-        const auto source = item ? item->GetComponent<Source>() : nullptr;
-        if (!source) continue;
-        const int id = item->Template() ? item->Template()->id : -1;
-        std::ranges::move(GetInnerSources({source.get(), 0, id}), std::back_inserter(entries));
-    }
-
-    RuntimeDatabase& database = *RuntimeDatabase::Instance();
-    // One per kind, in order of first appearance, each with its largest estimate.
-    std::vector<Candidate> candidates;
-    for (const SourceEntry& entry : entries) {
-        for (const auto& drop : entry.source->items) {
-            const Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
-            const Ref<ItemChain> chain = dropped ? database.GetChainOfItem(dropped) : nullptr;
-            const Templates* members = chain ? database.GetItemsOfChain(chain) : nullptr;
-            if (!members) continue;
-            const int droppedLevel = dropped->Level();
-            const float perDrop = 1 / drop.weight;
-            for (const Ref<ItemTemplate>& member : *members) {
-                if (member->Level() < droppedLevel || member->HasComponent<Source>() ||
-                    member->HasComponent<ICollectable>() || IsAskedFor(ignoreOrders, member->id)) {
-                    continue;
-                }
-                const float estimate = entry.baseEnergy + std::ldexp(1.0F, member->Level() - droppedLevel) * perDrop;
-                const auto known = std::ranges::find_if(
-                    candidates, [&member](const Candidate& candidate) { return candidate.itemTemplate == member; });
-                if (known == candidates.end()) {
-                    candidates.push_back({member, estimate});
-                } else if (estimate > known->estimate) {
-                    known->estimate = estimate;
-                }
-            }
-        }
-    }
-
+    std::vector<Candidate> candidates = CandidatesFrom(SourcesOn(slots), ignoreOrders);
     std::ranges::stable_sort(candidates, [energyTarget](const Candidate& a, const Candidate& b) {
         return IsNearer(std::abs(a.estimate - energyTarget), std::abs(b.estimate - energyTarget));
     });
 
     std::vector<std::shared_ptr<Order>> orders;
     const size_t count = std::min(candidates.size(), static_cast<size_t>(std::max(maxCount, 0)));
-    for (size_t i = 0; i < count; ++i) {
-        auto line = std::make_shared<OrderItem>();
-        line->itemTemplate = candidates[i].itemTemplate;
-        line->m_TemplateId = candidates[i].itemTemplate->id;
-        auto order = std::make_shared<Order>();
-        order->items.push_back(std::move(line));
-        order->rewardGold = kRewardGold;
-        orders.push_back(std::move(order));
-    }
+    orders.reserve(count);
+    for (size_t i = 0; i < count; ++i) orders.push_back(OrderFor(candidates[i].itemTemplate));
     return orders;
 }
 

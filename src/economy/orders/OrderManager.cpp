@@ -35,7 +35,6 @@ using BoardManagement::ItemContainerExtensions;
 using BoardManagement::ItemManager;
 using BoardManagement::OrderCandidate;
 using BoardManagement::RequestSlotsEvent;
-using BoardManagement::Helpers::IOrderQueue;
 using ContextMenu::ContextMenuItem;
 using ContextMenu::ContextMenuManager;
 using LevelProgression::Level;
@@ -71,6 +70,42 @@ std::vector<Ref<ItemTemplate>> TemplatesOf(const Order& order) {
 
 bool IsReady(const Order& order) {
     return std::ranges::all_of(order.items, [](const auto& line) { return line->candidateInstances.has_value(); });
+}
+
+/// Marks the items that can fill a line of the order, if there are enough of them, and takes the mark off those that
+/// no longer count.
+void MatchLine(const std::shared_ptr<Order>& order, OrderItem& line,
+               const std::vector<std::shared_ptr<ItemInstance>>& items) {
+    std::vector<std::shared_ptr<ItemInstance>> suitable;
+    for (const auto& item : items) {
+        if (OrderManager::IsItemSuitableForOrderItem(*item, line)) suitable.push_back(item);
+    }
+    const bool enough = std::ssize(suitable) >= line.count;
+    // Items that no longer count lose this order's mark, even while others still satisfy the line.
+    if (line.candidateInstances) {
+        for (const auto& previous : *line.candidateInstances) {
+            if (!enough || std::ranges::find(suitable, previous) == suitable.end()) RemoveMark(previous, order);
+        }
+    }
+    if (!enough) {
+        line.candidateInstances.reset();
+        return;
+    }
+    for (const auto& item : suitable) item->AddComponent<OrderCandidate>()->orders.insert(order);
+    line.candidateInstances = std::move(suitable);
+}
+
+/// Shows the marked items of the orders as ready, or as not ready, unless they are on their way to a card.
+void ShowMarks(const OrderList& orders, bool completed) {
+    for (const auto& order : orders) {
+        for (const auto& line : order->items) {
+            if (!line->candidateInstances) continue;
+            for (const auto& item : *line->candidateInstances) {
+                const auto mark = item->GetComponent<OrderCandidate>();
+                if (mark && !mark->isSent) mark->SetCompleted(completed);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -395,25 +430,7 @@ bool OrderManager::IsItemSuitableForOrderItem(const ItemInstance& item, const Or
 void OrderManager::CheckOrdersForCompletion() {
     const auto items = BoardItems();
     for (const auto& order : m_CurrentOrders) {
-        for (const auto& line : order->items) {
-            std::vector<std::shared_ptr<ItemInstance>> suitable;
-            for (const auto& item : items) {
-                if (IsItemSuitableForOrderItem(*item, *line)) suitable.push_back(item);
-            }
-            const bool enough = std::ssize(suitable) >= line->count;
-            // Items that no longer count lose this order's mark, even while others still satisfy the line.
-            if (line->candidateInstances) {
-                for (const auto& previous : *line->candidateInstances) {
-                    if (!enough || std::ranges::find(suitable, previous) == suitable.end()) RemoveMark(previous, order);
-                }
-            }
-            if (!enough) {
-                line->candidateInstances.reset();
-                continue;
-            }
-            for (const auto& item : suitable) item->AddComponent<OrderCandidate>()->orders.insert(order);
-            line->candidateInstances = std::move(suitable);
-        }
+        for (const auto& line : order->items) MatchLine(order, *line, items);
     }
 
     const size_t readyBefore = m_CompletedOrders.size();
@@ -421,20 +438,9 @@ void OrderManager::CheckOrdersForCompletion() {
     OrderList waiting;
     for (const auto& order : m_CurrentOrders) (IsReady(*order) ? m_CompletedOrders : waiting).push_back(order);
 
-    const auto markAll = [](const OrderList& orders, bool completed) {
-        for (const auto& order : orders) {
-            for (const auto& line : order->items) {
-                if (!line->candidateInstances) continue;
-                for (const auto& item : *line->candidateInstances) {
-                    const auto mark = item->GetComponent<OrderCandidate>();
-                    if (mark && !mark->isSent) mark->SetCompleted(completed);
-                }
-            }
-        }
-    };
     // The ready ones last, so that an item that both kinds of order count shows ready.
-    markAll(waiting, false);
-    markAll(m_CompletedOrders, true);
+    ShowMarks(waiting, false);
+    ShowMarks(m_CompletedOrders, true);
     if (m_Cards) m_Cards->ArrangeCards(m_CompletedOrders, waiting, m_CompletedOrders.size() != readyBefore);
 }
 

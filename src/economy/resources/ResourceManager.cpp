@@ -256,7 +256,7 @@ void ResourceManager::RefreshTimerText(int64_t now) const {
     } else {
         const auto full = static_cast<float>(
             std::nearbyint(m_GlobalSettings->EnergyEarnTimeIntervalMinutes * kMillisecondsPerMinute));
-        const float remaining = static_cast<float>(SaturatingSubtract(m_NextEnergyEarnTime, now));
+        const auto remaining = static_cast<float>(SaturatingSubtract(m_NextEnergyEarnTime, now));
         TimeManager::FormatShort(ToInt<int64_t>(std::clamp(remaining, 0.0F, full)), text);
     }
     m_EnergyEarnTimeText->SetText(text);

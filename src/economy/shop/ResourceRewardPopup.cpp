@@ -76,7 +76,7 @@ void ResourceRewardPopup::Close(const Action& choice) {
     m_ClaimButton->SetInteractable(false);
     UI::PopupExitEvent::Get(UI::PopupExitEvent::kDefaultWaitTime).SendGlobal();
     // A copy: the choice may bring the next showing, which replaces the content.
-    const Action run = choice;
+    const Action run = choice;  // NOLINT(performance-unnecessary-copy-initialization)
     if (run) run();
 }
 

@@ -26,6 +26,7 @@ TweenState* TweenRunner::Find(Handle handle) {
 }
 
 void TweenRunner::Advance(float seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a tween's callbacks may start others, which wait for the next frame.
     for (size_t i = 0, count = m_InUse.size(); i < count; ++i) {
         TweenState& state = m_InUse[i]->state;
         if (!state.IsPart()) state.Advance(seconds);
@@ -35,6 +36,7 @@ void TweenRunner::Advance(float seconds) {
 
 void TweenRunner::KillAll(TweenKey key) {
     if (key == TweenKey()) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): a killed tween's callback may start others, which are spared.
     for (size_t i = 0, count = m_InUse.size(); i < count; ++i) {
         TweenState& state = m_InUse[i]->state;
         if (!state.IsPart() && state.settings.key == key) state.Kill();
@@ -43,7 +45,7 @@ void TweenRunner::KillAll(TweenKey key) {
 
 void TweenRunner::Recycle() {
     // Two passes, because a closure may hold the last share of something whose destructor stops or starts tweens.
-    for (size_t i = 0; i < m_InUse.size(); ++i) {
+    for (size_t i = 0; i < m_InUse.size(); ++i) {  // NOLINT(modernize-loop-convert): clearing may start tweens.
         Slot& slot = *m_InUse[i];
         slot.isFree = !slot.state.IsActive() && !slot.state.IsPart();
         if (slot.isFree) slot.state.Clear();

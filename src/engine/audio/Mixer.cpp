@@ -66,8 +66,10 @@ void Mixer::Mix(std::span<float> output) {
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
-    const auto voice = std::ranges::find(m_Voices, id, &Voice::id);
-    return voice != m_Voices.end() ? &*voice : nullptr;
+    for (Voice& voice : m_Voices) {
+        if (voice.id == id) return &voice;
+    }
+    return nullptr;
 }
 
 void Mixer::Voice::AddTo(std::span<float> output) {

@@ -60,6 +60,7 @@ const Type& TypeNamedBy(const ContentValue& body) {
 /// The YAML files that make up a folder, without their extension.
 std::set<std::string> FilesOf(std::string_view folder) {
     std::set<std::string> files;
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): a file that stands for a folder bears its name
     if (ContentFolder::Get().Find(kDataFolder, folder, ".yaml")) files.emplace(folder);
 
     const fs::path root = ContentFolder::Get().Authored() / kDataFolder;
@@ -104,7 +105,8 @@ std::vector<std::string> DataAsset::PathsIn(std::string_view folder) {
         if (document->kind == ContentNode::Kind::List) {
             for (size_t index = 0; const std::string& name : NamesIn(*document)) {
                 const ContentNode& entry = document->children[index++];
-                if (ContentFolder::Get().Find(kDataFolder, paths.emplace_back(file + '/' + name), ".yaml")) {
+                const std::string& path = paths.emplace_back(fmt::format("{}/{}", file, name));
+                if (ContentFolder::Get().Find(kDataFolder, path, ".yaml")) {
                     ContentValue(entry).Require(kNameKey).Fail(fmt::format("'{}' also has a file of its own", name));
                 }
             }

@@ -72,7 +72,7 @@ std::vector<ContentNode> ExpandWildcard(const ContentValue& value) {
     const std::string after = text.substr(star + 2);
     std::vector<ContentNode> paths;
     for (const auto& child : FollowPath(value, before).Children()) {
-        paths.emplace_back(value.Raw()).text = before + child->Name() + after;
+        paths.emplace_back(value.Raw()).text = fmt::format("{}{}{}", before, child->Name(), after);
     }
     return paths;
 }

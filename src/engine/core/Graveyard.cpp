@@ -25,6 +25,7 @@ void Graveyard::Flush() {
         return true;
     });
 
+    // NOLINTNEXTLINE(modernize-loop-convert): an object's end may doom others, which join the list and go too.
     for (size_t i = 0; i < m_Due.size(); ++i) {
         if (Object* object = m_Due[i].Get()) Guarded([object] { object->DestroyNow(); });
     }

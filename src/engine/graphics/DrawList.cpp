@@ -66,8 +66,8 @@ uint8_t DrawList::SlotFor(const Texture* texture) {
     if (m_Batches.empty() || m_Batches.back().material != m_Material || m_Batches.back().clip != m_Clip) beginBatch();
     if (!texture) return kNoTexture;
 
-    for (uint8_t slot = 0; slot < m_Batches.back().textureCount; ++slot) {
-        if (m_Batches.back().textures[slot] == texture) return slot;
+    for (int slot = 0; slot < m_Batches.back().textureCount; ++slot) {
+        if (m_Batches.back().textures[slot] == texture) return static_cast<uint8_t>(slot);
     }
     if (m_Batches.back().textureCount == kTexturesPerBatch) beginBatch();
     Batch& batch = m_Batches.back();

@@ -18,7 +18,7 @@ namespace {
 class SpriteIndex {
 public:
     const ContentNode* Find(std::string_view sprite) {
-        for (size_t slash = sprite.find('/'); slash != sprite.npos; slash = sprite.find('/', slash + 1)) {
+        for (size_t slash = sprite.find('/'); slash != std::string_view::npos; slash = sprite.find('/', slash + 1)) {
             if (const ContentNode* entry = IndexOf(sprite.substr(0, slash)).Find(sprite)) return entry;
         }
         return nullptr;

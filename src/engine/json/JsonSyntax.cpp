@@ -26,7 +26,7 @@ public:
     bool number_float(double, const std::string& written) override {
         // The parser has put the locale's decimal mark in place of the point.
         std::string text = written;
-        if (const size_t mark = text.find_first_not_of("0123456789+-eE"); mark != text.npos) text[mark] = '.';
+        if (const size_t mark = text.find_first_not_of("0123456789+-eE"); mark != std::string::npos) text[mark] = '.';
         return AddScalar(Kind::Number, std::move(text));
     }
 
@@ -78,7 +78,7 @@ private:
 
 JsonValue Detail::ParseJson(std::string_view text) {
     // The parser would take it for the end of the text.
-    if (text.find('\0') != text.npos) throw JsonError("malformed JSON: it holds a zero byte");
+    if (text.find('\0') != std::string_view::npos) throw JsonError("malformed JSON: it holds a zero byte");
     JsonTreeBuilder builder;
     Json::sax_parse(text, &builder);
     return builder.TakeRoot();

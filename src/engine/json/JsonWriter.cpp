@@ -27,7 +27,7 @@ void JsonWriter::Real(Number value) {
     BeginValue();
     const size_t start = m_Text.size();
     fmt::format_to(std::back_inserter(m_Text), "{}", value);
-    if (m_Text.find_first_of(".e", start) == m_Text.npos) m_Text += ".0";
+    if (m_Text.find_first_of(".e", start) == std::string::npos) m_Text += ".0";
 }
 
 void JsonWriter::Value(float value) {

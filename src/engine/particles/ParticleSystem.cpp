@@ -85,7 +85,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::AdvanceAll(float seconds) {
     // By index: a system's work never enables or disables another, but the list may grow while a frame runs.
     const std::vector<Ref<ParticleSystem>>& systems = Runtime::Get<EnabledParticleSystems>().systems;
-    for (size_t i = 0; i < systems.size(); ++i) {
+    for (size_t i = 0; i < systems.size(); ++i) {  // NOLINT(modernize-loop-convert): as above.
         if (systems[i]) systems[i]->Advance(seconds);
     }
 }
@@ -113,7 +113,7 @@ void ParticleSystem::Advance(float seconds) {
     m_Owed += std::max(0.0F, m_RateOverTime * m_RateOverTimeMultiplier * seconds) +
               std::max(0.0F, m_RateOverDistance * m_RateOverDistanceMultiplier * travelled);
     if (!std::isfinite(m_Owed)) m_Owed = 0;
-    const float room = static_cast<float>(m_MaxParticles - ParticleCount());
+    const auto room = static_cast<float>(m_MaxParticles - ParticleCount());
     const float due = std::floor(std::min(m_Owed, room));
     m_Owed -= due;
     // What did not fit is not made up for later, or a full system would burst the moment one particle dies.

@@ -28,6 +28,7 @@ RoutineId SceneBehaviour::StartRoutine(Routine routine) {
     return Runtime::Get<RoutineRunner>().Start(*this, std::move(routine));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it stops one of the behaviour's own routines.
 void SceneBehaviour::StopRoutine(RoutineId id) {
     if (m_HasRoutines) Runtime::Get<RoutineRunner>().Stop(id);
 }

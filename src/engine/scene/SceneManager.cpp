@@ -58,6 +58,7 @@ Scene& SceneManager::AddScene(std::string name, const ContentNode& document) {
     return Open(std::move(name), *nodes, LoadMode::Additive);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it unloads a scene that the manager owns.
 void SceneManager::UnloadScene(std::string_view name) {
     const Ref<Scene> scene = FindScene(name);
     if (!scene) throw std::invalid_argument(fmt::format("The scene '{}' is not loaded", name));

@@ -222,6 +222,7 @@ void SceneNode::ApplyActivity() {
 
 void SceneNode::Notify(void (SceneBehaviour::*hook)()) {
     if (!m_ActiveInHierarchy) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components to its node.
     for (size_t i = 0; i < m_Components.size(); ++i) {
         auto* behaviour = Cast<SceneBehaviour>(m_Components[i].get());
         if (behaviour && behaviour->m_IsRunning) Guarded([&] { (behaviour->*hook)(); });

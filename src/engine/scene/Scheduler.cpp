@@ -34,6 +34,7 @@ void Scheduler::RunStarts() {
     std::vector<Ref<SceneBehaviour>>& waiting = m_Queues[Queue::kStart];
     for (bool hasStartedAny = true; std::exchange(hasStartedAny, false);) {
         Tidy(Queue::kStart);
+        // NOLINTNEXTLINE(modernize-loop-convert): what a start makes joins the queue, for the next round.
         for (size_t i = 0, count = waiting.size(); i < count; ++i) {
             SceneBehaviour& behaviour = *waiting[i];
             if (!behaviour.m_IsRunning || behaviour.IsDoomed()) continue;
@@ -86,6 +87,7 @@ void Scheduler::Tidy(Queue queue) {
 
 void Scheduler::RunPhase(Queue queue, void (SceneBehaviour::*hook)()) {
     Tidy(queue);
+    // NOLINTNEXTLINE(modernize-loop-convert): what a hook makes joins the queue, for the next frame.
     for (size_t i = 0, count = m_Queues[queue].size(); i < count; ++i) {
         SceneBehaviour& behaviour = *m_Queues[queue][i];
         if (behaviour.m_IsRunning && !behaviour.IsDoomed()) Guarded([&] { (behaviour.*hook)(); });

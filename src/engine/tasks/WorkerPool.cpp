@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): what the work holds is freed before it counts as finished.
 void Run(WorkerPool::Work work, const std::stop_token& stop) {
     try {
         work(stop);

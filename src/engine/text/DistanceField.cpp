@@ -107,7 +107,7 @@ void LevelSmallHoles(Bitmap& field, float depth) {
         basin.clear();
         take(first);
         // A step off the end of a row does no harm: it leads from the margin into the margin.
-        for (size_t i = 0; i < basin.size(); ++i) {
+        for (size_t i = 0; i < basin.size(); ++i) {  // NOLINT(modernize-loop-convert): the basin grows as it is walked.
             for (const int step : {-1, 1, -field.width, field.width}) take(basin[i] + step);
         }
         const bool runsOut = std::ranges::any_of(basin, [&](int texel) { return field.bytes[texel] == 0; });

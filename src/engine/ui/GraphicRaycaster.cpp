@@ -48,6 +48,7 @@ Graphic* TopmostIn(const SceneNode& node, Vec2 point) {
 
 Ref<Graphic> GraphicRaycaster::TopmostAt(Vec2 screenPoint) {
     const std::span<const Canvas* const> layers = Canvas::Layers();
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot read a reversed view of a span.
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (Graphic* hit = TopmostIn((*layer)->Node(), screenPoint)) return hit;
     }

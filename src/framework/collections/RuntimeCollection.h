@@ -63,8 +63,7 @@ public:
     template <class Source>
     void AddRange(Source&& items) {
         // By way of a copy, because the source may be this collection.
-        std::vector<T> added;
-        for (const auto& item : items) added.emplace_back(item);
+        const std::vector<T> added(std::begin(items), std::end(items));
         m_Items.insert(m_Items.end(), added.begin(), added.end());
     }
 

@@ -23,7 +23,7 @@ public:
         std::suspend_always initial_suspend() const noexcept { return {}; }
         std::suspend_always final_suspend() const noexcept { return {}; }
         void return_void() const {}
-        [[noreturn]] static void unhandled_exception() { throw; }
+        [[noreturn]] void unhandled_exception() const { throw; }
 
         std::suspend_always yield_value(const T& element) {
             current = std::addressof(element);

@@ -48,7 +48,8 @@ void FadeInOut::DoTransition(Action onOut, float duration, const Color& color, f
     }
 
     const Action uncover{this, [=, this] { Uncover(color, (1 - durationOutPercent) * duration); }};
-    Cover(color, duration * durationOutPercent, {this, [=] { RunCovered(onOut, uncover); }});
+    Cover(color, duration * durationOutPercent,
+          {this, [onOut = std::move(onOut), uncover] { RunCovered(onOut, uncover); }});
 }
 
 void FadeInOut::DoTransition(Action onOut, float duration, const Color& color, float durationOutPercent,

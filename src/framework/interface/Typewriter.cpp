@@ -79,9 +79,9 @@ void Typewriter::OnDisable() {
 }
 
 Routine Typewriter::Type() {
-    for (size_t i = 0; i < m_TargetChars.size(); ++i) {
+    for (const auto unit : m_TargetChars) {
         co_await Wait::Seconds(m_CharDelay);
-        m_Typed.push_back(m_TargetChars[i]);
+        m_Typed.push_back(unit);
         m_Text->SetText(ToUtf8(m_Typed));
     }
 }

@@ -47,6 +47,7 @@ void ConditionalsModule::OnEnable() {
 }
 
 void ConditionalsModule::OnDisable() {
+    // NOLINTNEXTLINE(modernize-loop-convert): ending a step frees its closures, which may start other conditionals.
     for (size_t i = 0; i < m_Conditionals.size(); ++i) Enqueue(m_Conditionals[i]);
 }
 

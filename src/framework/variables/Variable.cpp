@@ -42,8 +42,8 @@ void Variable::EnsureInitialized() {
 
 void Variable::SavePrefsStore() {
     if (VariablesModule::HasInstance()) {
-        // By index, because a handler of the write could initialise the variables again.
         const std::vector<Ref<Variable>>& bound = VariablesModule::Instance()->m_PrefsVariables;
+        // NOLINTNEXTLINE(modernize-loop-convert): a handler of the write could initialise the variables again.
         for (size_t i = 0; i < bound.size(); ++i) {
             if (bound[i] && bound[i]->m_IsDirty) bound[i]->Save();
         }

@@ -49,7 +49,8 @@ public:
 private:
     void AddWord(const ContentValue& entry) {
         const std::string& word = entry.Key();
-        if (word.empty() || word == kEmptyCell || word.find_first_of(fmt::format(" {}", kMarkSigns)) != word.npos) {
+        if (word.empty() || word == kEmptyCell ||
+            word.find_first_of(fmt::format(" {}", kMarkSigns)) != std::string::npos) {
             entry.Fail(fmt::format("'{}' cannot stand in a row as one word", word));
         }
         entry.ReadInto(m_Legend[word]);
@@ -58,7 +59,7 @@ private:
 
     void AddMark(const ContentValue& entry) {
         const std::string& sign = entry.Key();
-        if (sign.size() != 1 || kMarkSigns.find(sign) == kMarkSigns.npos) {
+        if (sign.size() != 1 || kMarkSigns.find(sign) == std::string_view::npos) {
             entry.Fail(fmt::format("a mark is one of the signs {}", kMarkSigns));
         }
         entry.ReadInto(m_Marks[sign.front()]);

@@ -159,7 +159,7 @@ void RoomItemManager::LoadCurrentRoom() {
         m_IsLoadingRoom = false;
         return;
     }
-    const size_t index = static_cast<size_t>(k);
+    const auto index = static_cast<size_t>(k);
     if (const Ref<Room> loaded = AssetCatalogue::Get().Loaded(m_RoomRefs[index])) {
         Log::Message("current room handle is valid ? / are you on debug mode");
         m_Rooms[index] = loaded;

@@ -129,7 +129,7 @@ void RoomPreviewSaver::OnLeavingRoom(LeavingRoomEvent& evt) {
 }
 
 void RoomPreviewSaver::FinishLater(int roomIndex, Ref<Texture> completed) {
-    m_Pending = PendingFinish{.roomIndex = roomIndex, .completed = std::move(completed)};
+    m_Pending = PendingFinish{.roomIndex = roomIndex, .completed = completed};
     Conditional::Wait(kFinishDelay).Do(Bind<&RoomPreviewSaver::Finish>(this));
 }
 

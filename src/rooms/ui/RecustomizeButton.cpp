@@ -45,8 +45,8 @@ void RecustomizeButton::InitializeButton(Ref<RoomItemBlock> block) {
 
     if (!m_CameraMain) m_CameraMain = Camera::Main();
     const Vec3 point = m_CameraMain ? m_CameraMain->WorldToScreenPoint(block->blockPos) : block->blockPos;
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
     const float y = std::clamp(point.y, height * kEdgeFraction, height - height * kEdgeFraction);
     const float x = std::clamp(point.x, width * kEdgeFraction, width - std::floor(width * kEdgeFraction));
     GetTransform().SetPosition({x, y, point.z});

@@ -29,6 +29,7 @@ Element& Table::Cell(int row, int column) const {
     return m_View->ContentContainer().ChildAt(static_cast<size_t>(row)).ChildAt(static_cast<size_t>(column));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the table's own cell.
 void Table::SetCellContent(int row, int column, std::unique_ptr<Element> content) {
     Element& cell = Cell(row, column);
     // Checked before the cell is emptied, so that a failed call loses nothing.

@@ -150,6 +150,7 @@ void ItemAnimator::MoveResourceFromToBar(ResourceType type, const Vec3& from, Ac
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it ends a chain that hands the callback on by value.
 void ItemAnimator::AnimateTypeSpiral(ResourceType type, const Vec3& from, const Vec3& to, Action onComplete) {
     for (int i = 0; i < kBurstCount; ++i) {
         const Ref<Image> icon = TakeResourceIcon(type, from);

@@ -56,10 +56,10 @@ void AnimatedLayoutGroup::Rest() {
 void AnimatedLayoutGroup::Glide() {
     float x = Padding().left;
     bool hasMoved = false;
-    for (size_t i = 0; i < m_Children.size(); ++i) {
+    for (const Ref<RectTransform>& entry : m_Children) {
         // No rebuild tells an inactive row that a child has gone.
-        if (!m_Children[i]) continue;
-        RectTransform& child = *m_Children[i];
+        if (!entry) continue;
+        RectTransform& child = *entry;
         PinToBottomLeft(child);
         child.SetSize({child.Size().x, GetTransform().Size().y});
 

@@ -46,7 +46,7 @@ void LayoutEngine::RunInternal() {
     if (!HasInstance()) return;
     const std::vector<Ref<LayoutConstraint>>& constraints = Registry().constraints;
     for (int pass = Instance()->m_Iterations; pass > 0; --pass) {
-        // By index, because the hooks of a resized rectangle may switch constraints on and off.
+        // NOLINTNEXTLINE(modernize-loop-convert): the hooks of a resized rectangle may switch constraints on and off.
         for (size_t i = 0; i < constraints.size(); ++i) constraints[i]->Apply();
     }
 }

@@ -139,7 +139,7 @@ void TimeManager::ServeInvocations() {
 
 /// The device time goes with every write of the game time, whoever asked for it. Were it any older, the next launch
 /// would count the stretch between the two a second time.
-void TimeManager::OnTimeSaved(const Variable::StoredPair& /*stored*/) {
+void TimeManager::OnTimeSaved(const Variable::StoredPair& /*stored*/) const {
     const fmt::format_int text(m_UnixMilliseconds);
     PrefsStore::SetString(kLastKnownUnixTimeKey, {text.data(), text.size()});
 }

@@ -53,7 +53,7 @@ private:
 
     void AdvanceTo(int64_t unixMilliseconds);
     void ServeInvocations();
-    void OnTimeSaved(const Variable::StoredPair& stored);
+    void OnTimeSaved(const Variable::StoredPair& stored) const;
 
     /// For the authoring tools. The running game always counts the time that it was closed.
     bool m_OfflineProgressionInEditor = false;

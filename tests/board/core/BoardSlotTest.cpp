@@ -142,16 +142,16 @@ TEST_F(BoardSlotTest, APressHeldInSandboxModeOpensTheSlotsDeveloperMenu) {
     Place("Tea1", 4);
     const struct {
         const char* what;
-        bool sandbox;
         /// How long the press lasts before its release.
         double held;
+        bool sandbox;
         bool slidesOff;
         bool opens;
     } cases[] = {
-        {"held", true, 0.9, false, true},
-        {"let go too soon", true, 0.6, false, false},
-        {"held outside sandbox mode", false, 0.9, false, false},
-        {"slid off the slot", true, 0.9, true, false},
+        {"held", 0.9, true, false, true},
+        {"let go too soon", 0.6, true, false, false},
+        {"held outside sandbox mode", 0.9, false, false, false},
+        {"slid off the slot", 0.9, true, true, false},
     };
     for (const auto& each : cases) {
         Sandbox::SandboxMode::Variable()->SetValue(each.sandbox);

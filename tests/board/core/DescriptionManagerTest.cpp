@@ -20,7 +20,6 @@ namespace BoardManagement {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// Offers whatever actions and picture the test gives it.
 struct Offers final : ItemComponent {
@@ -127,7 +126,7 @@ protected:
 
     /// An action that counts its runs under its label.
     SlotAction Counted(int id, const std::string& name) {
-        return {.Id = id, .Name = name, .Action = Unowned([this, name] { ++m_Runs[name]; })};
+        return {.Id = id, .Name = name, .Action = Unowned([runs = &m_Runs[name]] { ++*runs; })};
     }
 
     static std::vector<SlotAction>& ActionsOf(const std::shared_ptr<ItemInstance>& item) {

@@ -47,6 +47,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<const Type*>& types) {
         std::vector<std::string> names;
+        names.reserve(types.size());
         for (const Type* type : types) names.push_back(Engine::SimpleClassName(type->Id()));
         return names;
     }
@@ -115,6 +116,7 @@ TEST_F(ItemDesignerUtilityTest, OnlyTheFiveSourcesBelongToAGroup) {
 TEST_F(ItemDesignerUtilityTest, ShowsTheMarkedFieldsUnderTheDesignersLabelsInTheOrderOfTheDescription) {
     const auto exposed = ItemDesignerUtility::GetExposedFields(TypeOf<RechargeableSource>());
     std::vector<std::string> fields;
+    fields.reserve(exposed.size());
     for (const auto& [field, shown] : exposed) fields.push_back(field->name + " " + shown->name);
     EXPECT_THAT(fields, ElementsAre("startingItems Starting Items", "items Generated Items",
                                     "energyConsumption Energy Consumption", "spawnCount Spawn Count",

@@ -49,6 +49,7 @@ protected:
 
     static std::vector<std::string> Labels(const std::vector<ContextMenuItem>& items) {
         std::vector<std::string> labels;
+        labels.reserve(items.size());
         for (const ContextMenuItem& item : items) labels.push_back(item.text);
         return labels;
     }

@@ -66,7 +66,7 @@ protected:
             ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find_first_of("!?*"))));
         if (what.ends_with('!')) prototype->AddComponent<Latch>();
         if (what.ends_with('?')) prototype->AddComponent<Veil>();
-        const auto item = ItemManager::CreateItem(Slot(slot), prototype);
+        auto item = ItemManager::CreateItem(Slot(slot), prototype);
         // No record holds a bubble, so it goes onto the live item, as the merge manager puts it there.
         if (what.ends_with('*')) item->AddComponent<BoardManagement::Bubble>();
         return item;

@@ -63,6 +63,7 @@ protected:
         std::vector<SlotAction> actions;
         Slot(slot)->GetItem()->GetItemActions(actions);
         std::vector<std::string> labels;
+        labels.reserve(actions.size());
         for (const SlotAction& action : actions) labels.push_back(action.Name);
         return labels;
     }

@@ -103,20 +103,20 @@ TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyOnlyWhenItHasNoneAndTakesNoneWhile
     const struct {
         const char* name;
         int energy;
+        int selected;
         int64_t infiniteUntil;
         bool charged;
-        int selected;
-        size_t spawned;
         int energyAfter;
+        size_t spawned;
         std::vector<int> missing;
     } cases[] = {
-        {"exactly one", 1, 0, false, kSource, 1, 0, {}},
-        {"none", 0, 0, false, kSource, 0, 0, {1}},
-        {"none, on the tap that selects it", 0, 0, false, 1, 0, 0, {}},
-        {"charged", 1, 0, true, kSource, 1, 1, {}},
-        {"none, while energy is infinite", 0, kNow + 1, false, kSource, 1, 0, {}},
-        {"some, while energy is infinite", 5, kNow + 1, false, kSource, 1, 5, {}},
-        {"none, once infinite energy has run out", 0, kNow, false, kSource, 0, 0, {1}},
+        {"exactly one", 1, kSource, 0, false, 0, 1, {}},
+        {"none", 0, kSource, 0, false, 0, 0, {1}},
+        {"none, on the tap that selects it", 0, 1, 0, false, 0, 0, {}},
+        {"charged", 1, kSource, 0, true, 1, 1, {}},
+        {"none, while energy is infinite", 0, kSource, kNow + 1, false, 0, 1, {}},
+        {"some, while energy is infinite", 5, kSource, kNow + 1, false, 5, 1, {}},
+        {"none, once infinite energy has run out", 0, kSource, kNow, false, 0, 0, {1}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

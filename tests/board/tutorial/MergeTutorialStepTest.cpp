@@ -42,6 +42,7 @@ protected:
     /// "from -> to" by slot index, or "none".
     static std::string Found(const std::vector<const char*>& preferred) {
         std::vector<Ref<ItemTemplate>> templates;
+        templates.reserve(preferred.size());
         for (const char* name : preferred) templates.push_back(Template(name));
         const auto pair = MergeTutorialStep::FindPair(Grid().GetSlots(), templates);
         return pair ? fmt::format("{} -> {}", pair->first->GetIndex(), pair->second->GetIndex()) : "none";

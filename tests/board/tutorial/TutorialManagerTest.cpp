@@ -17,7 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
-using Tutorials::Tutorial;
 
 constexpr std::string_view kLockedText = "This item can't be moved but we can merge on it anyway!";
 constexpr std::string_view kIndexKey = "current_tutorial_index";

@@ -17,7 +17,6 @@ using BoardManagement::ICollectable;
 using BoardManagement::ItemManager;
 using BoardManagement::Source;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 struct Spout final : Source {
     std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }

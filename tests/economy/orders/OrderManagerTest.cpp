@@ -140,6 +140,7 @@ protected:
     static OrderManager& Queue() { return Get<OrderManager>("Orders"); }
     static std::vector<int> Gold(const std::vector<std::shared_ptr<Order>>& orders) {
         std::vector<int> gold;
+        gold.reserve(orders.size());
         for (const auto& order : orders) gold.push_back(order->rewardGold);
         return gold;
     }

@@ -174,23 +174,23 @@ TEST_F(ResourceManagerTest, CatchesUpForTheTimeThatTheGameWasClosed) {
     // So long ago that the intervals since are a multiple of 2^32.
     constexpr int64_t kLongAgo = kAway + kInterval - (int64_t{1} << 32) * kInterval;
     const struct {
-        int energy;
         int64_t dueIn;
         std::string_view storedDue;
         int64_t gameTime;
+        int energy;
         int energyAfter;
         int64_t dueInAfter;
         /// Empty while the timer is hidden.
         std::string_view timer;
     } cases[] = {
-        {95, 30'000, "", 0, kCap, 30'000, ""},
-        {90, 30'000, "", 0, 95, 30'000, "00:30"},
-        {kCap, -kAway, "", 0, kCap, -2 * kAway, ""},
-        {120, 30'000, "", 0, 120, 30'000 - kAway, ""},
+        {30'000, "", 0, 95, kCap, 30'000, ""},
+        {30'000, "", 0, 90, 95, 30'000, "00:30"},
+        {-kAway, "", 0, kCap, kCap, -2 * kAway, ""},
+        {30'000, "", 0, 120, 120, 30'000 - kAway, ""},
         // As after a game time that could not be read, and started again from 0.
-        {90, 10 * kInterval, "", 0, 90, kInterval, "02:00"},
-        {90, 0, "soon", 0, 90, kInterval, "02:00"},
-        {90, kLongAgo, "", int64_t{1} << 52, kCap, kLongAgo + 10 * kInterval - kAway, ""},
+        {10 * kInterval, "", 0, 90, 90, kInterval, "02:00"},
+        {0, "soon", 0, 90, 90, kInterval, "02:00"},
+        {kLongAgo, "", int64_t{1} << 52, 90, kCap, kLongAgo + 10 * kInterval - kAway, ""},
     };
     for (const auto& each : cases) {
         if (each.gameTime) {

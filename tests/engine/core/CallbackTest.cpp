@@ -67,7 +67,7 @@ TEST_F(CallbackTest, ASharedOwnerOutlivesTheCallThatDropsIt) {
 }
 
 TEST_F(CallbackTest, AClosureThatCapturesNeedsAnOwner) {
-    const auto capturing = [this] { Step(); };
+    [[maybe_unused]] const auto capturing = [this] { Step(); };
     const auto pure = [] {};
     static_assert(!std::is_convertible_v<decltype(capturing), Action>);
     EXPECT_TRUE(Action(pure)());

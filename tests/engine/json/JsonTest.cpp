@@ -125,7 +125,7 @@ TEST(JsonTest, RefusesMalformedAndAbsurdlyDeepText) {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(JsonValue::Parse(nested(JsonValue::kMaxDepth)).IsArray());
     for (const std::string& text :
-         {""s, "{\"a\":1"s, "[1,]"s, "{}{}"s, "{}\0x"s, "NaN"s, "1e999"s, "\"\xff\""s, nested(1'000'000)}) {
+         {""s, R"({"a":1)"s, "[1,]"s, "{}{}"s, "{}\0x"s, "NaN"s, "1e999"s, "\"\xff\""s, nested(1'000'000)}) {
         EXPECT_THROW(JsonValue::Parse(text), JsonError) << text.substr(0, 20);
     }
 }

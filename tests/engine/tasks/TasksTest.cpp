@@ -31,9 +31,9 @@ TEST_F(TasksTest, CompletionsRunInOrderInTheNextFrameWhateverTheirNeighboursDo) 
 TEST_F(TasksTest, WorkRunsSideBySideAndReportsBackToTheMainThread) {
     std::latch allRunning(WorkerPool::kMaxWorkers);
     std::vector<std::thread::id> reports;
-    WorkerPool::Get().Queue([](std::stop_token) { throw std::runtime_error("broken"); });
+    WorkerPool::Get().Queue([](const std::stop_token&) { throw std::runtime_error("broken"); });
     for (size_t i = 0; i < WorkerPool::kMaxWorkers; ++i) {
-        WorkerPool::Get().Queue([&, &queue = MainThreadQueue::Get()](std::stop_token) {
+        WorkerPool::Get().Queue([&, &queue = MainThreadQueue::Get()](const std::stop_token&) {
             allRunning.arrive_and_wait();
             queue.Post({Owner::None(), [&] { reports.push_back(std::this_thread::get_id()); }});
         });

@@ -24,7 +24,7 @@ TEST(DistanceFieldTest, IsTrueToATenthOfATexelAroundADisc) {
     constexpr float kRadius = 29.2F;
     Bitmap disc{kSide, kSide, Bitmap::Format::Alpha};
     for (int i = 0; i < kSide * kSide; ++i) {
-        const float distance = glm::distance(Vec2(i % kSide, i / kSide) + 0.5F, Vec2(kSide / 2));
+        const float distance = glm::distance(Vec2(i % kSide, i / kSide) + 0.5F, Vec2(kSide) / 2.0F);
         disc.bytes.push_back(ToInt<uint8_t>(255 * Clamp01(kRadius - distance + 0.5F)));
     }
 
@@ -32,7 +32,7 @@ TEST(DistanceFieldTest, IsTrueToATenthOfATexelAroundADisc) {
     ASSERT_EQ(field.width, kSide / kOversampling + 2 * kSpread);
     for (int i = 0; i < field.width * field.height; ++i) {
         const Vec2 texel = Vec2(i % field.width, i / field.width) + 0.5F;
-        const float inside = kRadius / kOversampling - glm::distance(texel, Vec2(field.width / 2));
+        const float inside = kRadius / kOversampling - glm::distance(texel, Vec2(field.width) / 2.0F);
         const float expected = std::clamp(kOutlineValue + inside * kValuePerTexel, 0.0F, 255.0F);
         ASSERT_NEAR(field.bytes[i], expected, kValuePerTexel / 10) << i;
     }

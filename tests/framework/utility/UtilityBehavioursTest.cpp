@@ -66,7 +66,7 @@ TEST_F(UtilityBehavioursTest, AConditionalInvokeComparesStrictlyAndFiresOnceUnle
                                         {"invokeElse: true, continuous: true, shouldInvoke: false", ""}}) {
         SCOPED_TRACE(fields);
         const std::string all = fmt::format("{{threshold: 5, {}, {}}}", fields, kBothActions);
-        Open("FloatConditionalInvoke: " + all + ", IntConditionalInvoke: " + all);
+        Open(fmt::format("FloatConditionalInvoke: {0}, IntConditionalInvoke: {0}", all));
 
         const auto check = [expected = heard](auto& invoke) {
             for (const int value : {5, 3, 6, 7}) invoke.OnValueChanged(value);

@@ -34,6 +34,7 @@ public:
 
     int Descriptor() const { return fileno(m_File.get()); }
 
+    // NOLINTNEXTLINE(readability-make-member-function-const): it writes the stream's file.
     void Write(const Signal& signal) {
         const auto size = static_cast<ssize_t>(signal.size() * sizeof(float));
         if (size > 0 && pwrite(Descriptor(), signal.data(), size, 0) != size) FailWithErrno();
@@ -56,6 +57,7 @@ private:
 /// Gives the child's wait status.
 int Run(const std::filesystem::path& program, std::vector<std::string> command, const std::array<Stream, 3>& streams) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -150,7 +150,10 @@ void BoardPlanner::MakeRoom(const std::vector<Piece>& board, const std::vector<W
         if (!keeps) moves.push_back({Move::Kind::Sell, piece->slot});
     }
     if (means.storeCells > 0) {
-        for (const Piece* piece : spare | std::views::reverse) moves.push_back({Move::Kind::Store, piece->slot});
+        // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot read a reversed view of a vector.
+        for (auto piece = spare.rbegin(); piece != spare.rend(); ++piece) {
+            moves.push_back({Move::Kind::Store, (*piece)->slot});
+        }
     }
     for (const Piece* piece : spare) {
         if (piece->role == Role::Plain && !piece->part && Worth(*piece, wishes) > kCheapWorth) {

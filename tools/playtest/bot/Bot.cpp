@@ -364,19 +364,36 @@ bool Bot::ActOnBoard() {
 }
 
 bool Bot::ActInRoom() {
-    if (Sight::IsShown(kNextRoom)) {
-        m_Pace.Reach(fmt::format("room {}", m_RoomsDone + 1), Day(), m_Visit, PlaySeconds(), m_EnergySpent);
-        if (Touch(kNextRoom)) {
-            ++m_RoomsDone;
-            m_RoomArrival = SittingSeconds();
-            m_RoomPrice = 0;
-            Wait(kSceneSeconds * 2);
-        } else {
-            Wait(kPauseSeconds);
-        }
+    if (EnterNextRoom() || PickLook()) return true;
+    Unlocks unlocks;
+    if (UnlockBlock(unlocks)) return true;
+    if (!unlocks.isAnyOffered && !m_RoomShort && SittingSeconds() - m_RoomArrival < kSceneSeconds * 2) {
+        Wait(kPauseSeconds);
         return true;
     }
+    m_RoomPrice = unlocks.cheapest;
+    if (Touch(kToBoard)) {
+        Wait(kSceneSeconds);
+        return true;
+    }
+    return false;
+}
 
+bool Bot::EnterNextRoom() {
+    if (!Sight::IsShown(kNextRoom)) return false;
+    m_Pace.Reach(fmt::format("room {}", m_RoomsDone + 1), Day(), m_Visit, PlaySeconds(), m_EnergySpent);
+    if (Touch(kNextRoom)) {
+        ++m_RoomsDone;
+        m_RoomArrival = SittingSeconds();
+        m_RoomPrice = 0;
+        Wait(kSceneSeconds * 2);
+    } else {
+        Wait(kPauseSeconds);
+    }
+    return true;
+}
+
+bool Bot::PickLook() {
     for (int chain = 0; chain < kRoomChains; ++chain) {
         if (!Sight::IsShown(RoomChain(chain, "Picker"))) continue;
         std::vector<int> variants;
@@ -400,21 +417,22 @@ bool Bot::ActInRoom() {
         m_RoomArrival = SittingSeconds();
         return true;
     }
+    return false;
+}
 
-    int cheapest = INT_MAX;
-    bool offered = false;
+bool Bot::UnlockBlock(Unlocks& unlocks) {
     const Engine::Ref<AssetManagement::RuntimeDatabase> database = AssetManagement::RuntimeDatabase::Instance();
     for (int chain = 0; chain < kRoomChains && !m_RoomShort; ++chain) {
         const Engine::Ref<SceneNode> unlock = Sight::Find(RoomChain(chain, "Unlock"));
         if (!unlock || !Sight::CanTouch(*unlock)) continue;
-        offered = true;
+        unlocks.isAnyOffered = true;
         const Engine::Ref<Engine::Text> cost = unlock->Find("Price/Cost")->GetComponent<Engine::Text>();
         const Engine::Ref<Engine::Image> coin = unlock->Find("Price/Coin")->GetComponent<Engine::Image>();
         const int price = Engine::ParseNumber<int>(cost->GetText()).value_or(0);
         using Utility::PaymentType;
         const auto paidIn = [&](PaymentType type) { return coin->GetSprite() == database->GetPaymentIcon(type); };
         if (paidIn(PaymentType::Gold) && price > Sight::Balance("Gold")) {
-            cheapest = std::min(cheapest, price);
+            unlocks.cheapest = std::min(unlocks.cheapest, price);
             continue;
         }
         if (paidIn(PaymentType::Diamond) && price > Sight::Balance("Diamond")) continue;
@@ -425,15 +443,6 @@ bool Bot::ActInRoom() {
             m_Session.Step();
         }
         m_RoomArrival = SittingSeconds();
-        return true;
-    }
-    if (!offered && !m_RoomShort && SittingSeconds() - m_RoomArrival < kSceneSeconds * 2) {
-        Wait(kPauseSeconds);
-        return true;
-    }
-    m_RoomPrice = cheapest;
-    if (Touch(kToBoard)) {
-        Wait(kSceneSeconds);
         return true;
     }
     return false;
@@ -496,14 +505,12 @@ bool Bot::IsFreeOffer(const Engine::Ref<SceneNode>& button) {
 }
 
 bool Bot::Deliver() {
-    for (const Engine::Ref<SceneNode>& button : Sight::Deliveries()) {
-        if (!Touch(*button)) continue;
-        Wait(kDeliverySeconds);
-        if (!m_Pace.Has("first order"))
-            m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - m_BoardShown.value_or(0), m_EnergySpent);
-        return true;
-    }
-    return false;
+    const auto touch = [this](const Engine::Ref<SceneNode>& button) { return Touch(*button); };
+    if (!std::ranges::any_of(Sight::Deliveries(), touch)) return false;
+    Wait(kDeliverySeconds);
+    if (!m_Pace.Has("first order"))
+        m_Pace.Reach("first order", Day(), m_Visit, PlaySeconds() - m_BoardShown.value_or(0), m_EnergySpent);
+    return true;
 }
 
 bool Bot::ClaimReward() {

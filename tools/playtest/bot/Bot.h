@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,17 @@ private:
     bool FollowHint();
     bool ActOnBoard();
     bool ActInRoom();
+    /// Moves on once the room is finished.
+    bool EnterNextRoom();
+    /// Chooses a look on the first picker that is open.
+    bool PickLook();
+    /// Whether a room's unlock buttons were offered, and the cheapest block the gold does not pay for.
+    struct Unlocks {
+        bool isAnyOffered = false;
+        int cheapest = INT_MAX;
+    };
+    /// Unlocks the first block that the player can pay for, or says what there was.
+    bool UnlockBlock(Unlocks& unlocks);
     bool ActInStoreroom();
     bool ActInShop();
     /// Whether the button of a shop card gives its offer away, or for an ad.

@@ -36,6 +36,17 @@ bool IsPart(const ItemInstance& item, const Engine::Ref<ItemChain>& chain) {
     return false;
 }
 
+/// The chains of what the item's drop table hands out.
+void ReadDrops(const ItemInstance& item, Piece& piece) {
+    const auto table = item.GetComponent<IDropTable>();
+    if (!table) return;
+    for (const WeightedItem& drop : table->DropTable()) {
+        const Engine::Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
+        const auto member = dropped ? dropped->GetComponent<ChainMember>() : nullptr;
+        if (member && member->chain) piece.drops.push_back(member->chain->id);
+    }
+}
+
 void ReadRole(const ItemInstance& item, Piece& piece) {
     if (item.HasComponent<Collectable>()) {
         piece.role = Role::Collectable;
@@ -58,13 +69,7 @@ void ReadRole(const ItemInstance& item, Piece& piece) {
         piece.role = source->UsesEnergy() ? Role::EnergySource : Role::FreeSource;
         piece.active = source->IsActive();
     }
-    if (const auto table = item.GetComponent<IDropTable>()) {
-        for (const WeightedItem& drop : table->DropTable()) {
-            const Engine::Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
-            const auto member = dropped ? dropped->GetComponent<ChainMember>() : nullptr;
-            if (member && member->chain) piece.drops.push_back(member->chain->id);
-        }
-    }
+    ReadDrops(item, piece);
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ std::vector<Wish> Sight::Wishes() {
 std::vector<Engine::Ref<Engine::SceneNode>> Sight::Deliveries() {
     std::vector<Engine::Ref<Engine::SceneNode>> buttons;
     for (const auto& card : Cards()) {
-        if (card->IsCompleted() && card->GetFinishButton()) buttons.push_back(card->GetFinishButton()->Node());
+        if (card->IsCompleted() && card->GetFinishButton()) buttons.emplace_back(card->GetFinishButton()->Node());
     }
     return buttons;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,7 +15,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +25,6 @@
 #include "playtest/kills/SavedState.h"
 #include "playtest/monkey/Invariants.h"
 #include "playtest/monkey/RandomGestures.h"
-
-extern char** environ;
 
 namespace Playtest::Kills {
 namespace {
@@ -144,6 +142,7 @@ KillRun::Ending KillRun::RunBot(const Round& round) {
                                        "--now",
                                        std::to_string(round.launchTime)};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -220,7 +219,7 @@ void KillRun::CheckRelaunch(const Round& round) {
 }
 
 fs::path KillRun::KeepCopy(const Round& round) const {
-    const fs::path copy = fs::absolute(fmt::format("kill-round-{}-seed-{}", round.number, round.seed));
+    fs::path copy = fs::absolute(fmt::format("kill-round-{}-seed-{}", round.number, round.seed));
     fs::remove_all(copy);
     fs::copy(fs::exists(Before()) ? Before() : m_Options.dataFolder, copy, fs::copy_options::recursive);
     return copy;

@@ -212,6 +212,7 @@ Ref<Transform> OrderCards::DeliveryTarget(const std::shared_ptr<Order>& order, i
 std::vector<Ref<SceneNode>> OrderCards::StripCards() const {
     std::vector<Ref<SceneNode>> cards;
     SceneNode& strip = m_OrderUIContainer->Node();
+    cards.reserve(static_cast<size_t>(strip.ChildCount()));
     for (int i = 0; i < strip.ChildCount(); ++i) cards.emplace_back(&strip.Child(i));
     return cards;
 }
@@ -245,7 +246,7 @@ void OrderCards::SetOrderUIElement(const std::shared_ptr<Order>& order, Ref<Orde
         Log::Exception(std::logic_error(fmt::format("Order {} already has a ui element. It is{} the same.",
                                                     NameOf(*order), found->second == card ? "" : " not")));
     }
-    m_OrderUIElements[order] = std::move(card);
+    m_OrderUIElements[order] = card;
 }
 
 Ref<OrderUIElement> OrderCards::UnsetOrderUIElement(const std::shared_ptr<Order>& order) {

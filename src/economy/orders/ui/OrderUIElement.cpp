@@ -101,7 +101,7 @@ void OrderUIElement::OnDestroy() {
 }
 
 void OrderUIElement::SetCharImage(Ref<Sprite> sprite) {
-    SetSpriteNullSafe(*m_CharImage, std::move(sprite));
+    SetSpriteNullSafe(*m_CharImage, sprite);
 }
 
 Transform& OrderUIElement::GetItemIconTransform(int i) const {

@@ -19,8 +19,9 @@ using Vertex = DrawList::Vertex;
 constexpr GLuint kQuadCorners = std::tuple_size_v<DrawList::Quad>;
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
+/// GL takes an offset into the bound buffer as a pointer.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's API demands it.
 }
 
 void DescribeAttribute(Program::Attribute attribute, int count, GLenum type, bool isNormalized, size_t offset) {
