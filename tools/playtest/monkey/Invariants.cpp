@@ -108,7 +108,7 @@ void Invariants::CheckVariables(const Saved& saved) const {
     check(kLevel, 1);
 }
 
-void Invariants::CheckBoards(const Saved& saved) const {
+void Invariants::CheckBoards(const Saved& saved) {
     // A slot that was never written holds, at the next launch, what the first board gave it.
     std::optional<Serialization::DataAssetContext> firstBoard;
     for (const auto& scene : SceneManager::Get().Scenes()) {
@@ -117,22 +117,29 @@ void Invariants::CheckBoards(const Saved& saved) const {
         if (!saver || !grid || !saver->IsLoaded()) continue;
         for (const Ref<BoardSlot> slot : grid->GetSlots()) {
             const std::string key = fmt::format("{}_slot_{}", saver->Prefix(), slot->GetIndex());
-            const auto item = slot->GetItem();
             const auto stored = saved.find(key);
-            if (stored == saved.end()) {
-                // Its record is the authored one, which lists its components in an order of its own.
-                if (!firstBoard) firstBoard.emplace("Saves/" + Settings::GlobalSettings::Get().InitialSaveName);
-                const int kept = TemplateOf(firstBoard->GetString(key));
-                const int shown = TemplateOf(item ? Serialization::JsonSerialization::Serialize(*item) : std::string());
-                if (kept != shown) Fail("{} shows item {}, but the first board's is {}", Where(*slot), shown, kept);
+            if (stored != saved.end()) {
+                CheckSlotAgainst(*slot, stored->second);
                 continue;
             }
-            const std::string shown = item ? Serialization::JsonSerialization::Serialize(*item) : std::string();
-            if (stored->second != shown) {
-                Fail("{} shows '{}', but '{}' is saved", Where(*slot), shown, stored->second);
-            }
+            if (!firstBoard) firstBoard.emplace("Saves/" + Settings::GlobalSettings::Get().InitialSaveName);
+            CheckUnwrittenSlot(*slot, firstBoard->GetString(key));
         }
     }
+}
+
+void Invariants::CheckSlotAgainst(const BoardSlot& slot, const std::string& stored) {
+    const auto item = slot.GetItem();
+    const std::string shown = item ? Serialization::JsonSerialization::Serialize(*item) : std::string();
+    if (stored != shown) Fail("{} shows '{}', but '{}' is saved", Where(slot), shown, stored);
+}
+
+void Invariants::CheckUnwrittenSlot(const BoardSlot& slot, const std::string& firstRecord) {
+    // The first board's record is the authored one, which lists its components in an order of its own.
+    const auto item = slot.GetItem();
+    const int kept = TemplateOf(firstRecord);
+    const int shown = TemplateOf(item ? Serialization::JsonSerialization::Serialize(*item) : std::string());
+    if (kept != shown) Fail("{} shows item {}, but the first board's is {}", Where(slot), shown, kept);
 }
 
 void Invariants::CheckLocks(const Slots& slots) {

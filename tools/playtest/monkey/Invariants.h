@@ -39,7 +39,9 @@ private:
 
     void CheckSlots(const Slots& slots) const;
     void CheckVariables(const Saved& saved) const;
-    void CheckBoards(const Saved& saved) const;
+    static void CheckBoards(const Saved& saved);
+    static void CheckSlotAgainst(const BoardManagement::BoardSlot& slot, const std::string& stored);
+    static void CheckUnwrittenSlot(const BoardManagement::BoardSlot& slot, const std::string& firstRecord);
     void CheckLocks(const Slots& slots);
     void CheckLeadsOn(bool leadsOn);
 
