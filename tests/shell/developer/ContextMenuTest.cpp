@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/developer/DeveloperTest.h"
 
@@ -13,7 +17,9 @@ protected:
     ContextMenuTest() { AddMenu(); }
 
     ContextMenuItem Item(const std::string& text) {
-        return {text, Unowned([this, text] { m_Chosen.push_back(text); })};
+        // The analyzer loses track of the closure as it moves from the std::function into the item.
+        auto choose = Unowned([chosen = &m_Chosen, text] { chosen->push_back(text); });
+        return {text, std::move(choose)};  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     }
 
     std::vector<std::string> m_Chosen;
@@ -40,7 +46,7 @@ TEST_F(ContextMenuTest, FlashesTheFirstChoiceAndThenClosesAndActs) {
 }
 
 TEST_F(ContextMenuTest, AnActionMayOpenTheNextMenuOrFail) {
-    const auto openNext = [this] { Menu().Show({{"Spill", [] { throw std::runtime_error("spilt"); }}}); };
+    const auto openNext = [] { Menu().Show({{"Spill", [] { throw std::runtime_error("spilt"); }}}); };
     Menu().Show({{"More...", Unowned(openNext)}});
     Choose("More...");
     EXPECT_THAT(Entries(), ElementsAre("Spill"));

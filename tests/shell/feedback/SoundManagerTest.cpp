@@ -37,6 +37,7 @@ protected:
     /// Short0 to Short9, as a list.
     std::string AddSounds(std::string_view name, int count) {
         std::vector<std::string> paths;
+        paths.reserve(count);
         for (int i = 0; i < count; ++i) paths.push_back(AddSound(fmt::format("{}{}", name, i)));
         return fmt::format("[{}]", fmt::join(paths, ", "));
     }

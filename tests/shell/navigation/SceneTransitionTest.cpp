@@ -155,7 +155,8 @@ TEST_F(SceneTransitionTest, FaultyAuthoringIsRefused) {
         {"components: [CanvasGroup, SceneController: {m_CanvasGroups: [.]}]", "each canvas group needs its canvas"},
     };
     for (const auto& [node, fault] : cases) {
-        EXPECT_THAT(ContentErrorOf([&] { AddScene(fmt::format("[{{name: A, {}}}]", node)); }), HasSubstr(fault));
+        const std::string scene = fmt::format("[{{name: A, {}}}]", node);
+        EXPECT_THAT(ContentErrorOf([&scene] { AddScene(scene); }), HasSubstr(fault));
     }
 
     Node("Room").AddComponent<SceneController>();
