@@ -13,7 +13,10 @@ play_seconds=20
 if [[ ! -x $root/usr/bin/apt-get ]]; then
     command -v debootstrap >/dev/null ||
         DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends debootstrap
-    debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+    # The archive that this machine's own apt takes Debian 12 from; without one, debootstrap's own default.
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Release: bookworm' 'Origin: Debian' 'Created-By: Packages' |
+        awk 'NR == 1')
+    debootstrap --variant=minbase bookworm "$root" ${mirror:+"$mirror"}
 fi
 
 mounted=()
