@@ -26,7 +26,7 @@ protected:
     /// The board draws nothing here, so the padlocks of its items report that they have no picture.
     ~BoardMergeTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
-    BoardMergeTest() : BoardTest() {
+    BoardMergeTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 6));
         std::string rocks = ChainYaml("Rock", 2, 6);
         rocks.replace(rocks.find("visibleName: Rock}"), 18, "visibleName: Rock, givesExperience: false}");

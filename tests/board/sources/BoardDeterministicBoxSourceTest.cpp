@@ -19,7 +19,7 @@ using testing::IsEmpty;
 /// overlay can close to touches.
 class BoardDeterministicBoxSourceTest : public SourcesTest {
 protected:
-    BoardDeterministicBoxSourceTest() : SourcesTest() {
+    BoardDeterministicBoxSourceTest() {
         WriteContent("data/Items/Parcel.yaml", R"(
 - {name: Chain, ItemChain: {id: 6, visibleName: Parcel}}
 - {name: Parcel1, ItemTemplate: {id: 601, visibleName: Parcel, m_Components: [

@@ -16,8 +16,6 @@ using testing::ElementsAre;
 
 class BoardSourceTest : public SourcesTest {
 protected:
-    BoardSourceTest() : SourcesTest() {}
-
     static std::string Description(int slot) {
         std::string text;
         Slot(slot)->GetDescriptionText(text);

@@ -17,7 +17,7 @@ protected:
     /// The board draws nothing here, so the covers and padlocks of its items report that they have no picture.
     ~MergeTutorialStepTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
-    MergeTutorialStepTest() : BoardTest() {
+    MergeTutorialStepTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 3));
     }

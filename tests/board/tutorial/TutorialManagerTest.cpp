@@ -29,7 +29,7 @@ protected:
     /// The board draws nothing here, so the padlocks of its items report that they have no picture.
     ~TutorialManagerTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
-    TutorialManagerTest() : BoardTest() {
+    TutorialManagerTest() {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 3));
