@@ -22,26 +22,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Tutorials::Tutorial;
 
-struct Sack final : ItemComponent, ICollectable {
-    std::string_view GetTypeName() const override { return "Tests.Sack, GameLogic"; }
-    ResourceType GetResourceType() const override { return ResourceType::Gold; }
-};
-struct Spring final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Spring, GameLogic"; }
-};
-
 /// A main board with its merge manager under the tutorial overlay, whose slots the overlay can keep from the player.
 class BoardMergeHintTest : public BoardTest {
 protected:
     /// The board draws nothing here, so the covers and padlocks of its items report that they have no picture.
     ~BoardMergeHintTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
-    BoardMergeHintTest() : BoardTest([](TypeRegistry& types) { types.Add<Sack, Spring>(); }) {
+    BoardMergeHintTest() {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 6));
-        WriteContent("data/Items/Sack.yaml", ChainYaml("Sack", 3, 2, ", Sack"));
-        WriteContent("data/Items/Spring.yaml", ChainYaml("Spring", 4, 2, ", Spring"));
+        WriteContent("data/Items/Sack.yaml", ChainYaml("Sack", 3, 2, ", Collectable: {resourceType: Gold, amount: 5}"));
+        WriteContent("data/Items/Spring.yaml",
+                     ChainYaml("Spring", 4, 2, ", RechargeableSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override {
