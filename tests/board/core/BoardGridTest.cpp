@@ -7,29 +7,25 @@
 #include "board/BoardTest.h"
 #include "board/components/Hidden.h"
 #include "board/core/Board.h"
+#include "board/sources/RechargeableSource.h"
 #include "events/settings/GlobalSettings.h"
-#include "items/components/Roles.h"
 
 namespace BoardManagement {
 namespace {
 
 using testing::ElementsAre;
 
-/// A producer that can be told to run dry.
-struct Well final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Well, GameLogic"; }
-    bool IsActive() const override { return active; }
-    bool active = true;
-};
-
 class BoardGridTest : public BoardTest {
 protected:
     /// The board draws nothing here, so the covers of its items report that they have no picture.
     ~BoardGridTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
-    BoardGridTest() : BoardTest([](TypeRegistry& types) { types.Add<Well>(); }) {
+    BoardGridTest() {
+        // So that the well can run dry: its capacity does not come back at once.
+        WriteContent("data/Settings/GlobalSettings.yaml", "GlobalSettings: {InstantRechargeEnabled: false}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
-        WriteContent("data/Items/Well.yaml", ChainYaml("Well", 2, 1, ", Well"));
+        WriteContent("data/Items/Well.yaml",
+                     ChainYaml("Well", 2, 1, ", RechargeableSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override { AddBoard(3, 3); }
@@ -175,9 +171,8 @@ TEST_F(BoardGridTest, ShowsTheProducersColourOnlyWhileTheSourceProduces) {
     EXPECT_FALSE(background->Enabled()) << "the source has gone";
     EXPECT_TRUE(Slot(7)->Background()->Enabled());
 
-    well->GetComponent<Well>()->active = false;
-    Slot(7)->SetSpecialItemProperties();
-    EXPECT_FALSE(Slot(7)->Background()->Enabled());
+    well->GetComponent<RechargeableSource>()->Deplete();
+    EXPECT_FALSE(Slot(7)->Background()->Enabled()) << "the source has run dry";
 
     Place("Tea1", 5);
     EXPECT_FALSE(Slot(5)->Background()->Enabled());
