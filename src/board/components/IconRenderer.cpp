@@ -1,8 +1,8 @@
 #include "board/components/IconRenderer.h"
 
-#include "board/components/IChest.h"
 #include "board/core/BoardSlot.h"
 #include "board/graphics/BoardContentManager.h"
+#include "board/sources/ChestSource.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "items/database/RuntimeDatabase.h"
@@ -61,7 +61,8 @@ void IconRenderer::OnUpdateGraphics(UpdateGraphicsEvent& evt) {
 }
 
 void IconRenderer::OnBeginHover(BeginHoverEvent& evt) {
-    if (WouldMerge(evt.slot) && !Item()->HasComponent<IChest>()) ShowShine();
+    // However the trial comes out, no shine shows behind a chest.
+    if (WouldMerge(evt.slot) && !Item()->HasComponent<ChestSource>()) ShowShine();
 }
 
 bool IconRenderer::WouldMerge(Ref<BoardSlot> hovered) const {

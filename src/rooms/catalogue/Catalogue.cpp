@@ -8,12 +8,14 @@
 
 #include <fmt/format.h>
 
-#include "board/components/IChest.h"
+#include "board/boosters/ShapeShifter.h"
 #include "board/core/BoardSlot.h"
+#include "board/sources/BoxSource.h"
+#include "board/sources/ChestSource.h"
+#include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/Source.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LinearLayoutGroup.h"
@@ -42,9 +44,12 @@ using BoardManagement::BoardSlot;
 using BoardManagement::ItemChain;
 using BoardManagement::ItemInstance;
 using BoardManagement::ItemTemplate;
+using BoardManagement::Components::BoxSource;
 using BoardManagement::Components::ChainMember;
-using BoardManagement::Components::IChest;
+using BoardManagement::Components::ChestSource;
+using BoardManagement::Components::DeterministicBoxSource;
 using BoardManagement::Components::ICollectable;
+using BoardManagement::Components::ShapeShifter;
 using BoardManagement::Components::Source;
 using OrrinTemplateProjects::UI::Popup;
 using Templates = std::vector<Ref<ItemTemplate>>;
@@ -53,26 +58,16 @@ constexpr float kTabScaleTime = 0.5F;
 constexpr std::string_view kCreates = "CREATES";
 constexpr std::string_view kCreatedBy = "CREATED BY";
 
-/// Whether the template has a component of the class that content knows by this name, or of one derived from it. The
-/// kinds of chests, boxes and shape shifters sort the chains, and each of them is one class of the board's.
-bool HasComponentNamed(const ItemTemplate& item, std::string_view className) {
-    const TypeRegistry& types = TypeRegistry::Get();
-    const Type* wanted = types.Find(className);
-    if (!wanted) return false;
-    return std::ranges::any_of(
-        item.Components(), [&](const auto& component) { return component && types.Of(*component).IsA(wanted->Id()); });
-}
-
 bool IsChestSource(const ItemTemplate& item) {
-    return item.HasComponent<IChest>() || HasComponentNamed(item, "ChestSource");
+    return item.HasComponent<ChestSource>();
 }
 
 bool IsBoxSource(const ItemTemplate& item) {
-    return HasComponentNamed(item, "BoxSource");
+    return item.HasComponent<BoxSource>();
 }
 
 bool IsDeterministicBox(const ItemTemplate& item) {
-    return HasComponentNamed(item, "DeterministicBoxSource");
+    return item.HasComponent<DeterministicBoxSource>();
 }
 
 /// "Coffee Machine" names the node "CoffeeMachine".
@@ -163,7 +158,7 @@ Catalogue::Tab Catalogue::TabOf(const ItemTemplate& top) {
     const bool source = top.HasComponent<Source>();
     const bool chest = IsChestSource(top);
     const bool box = IsBoxSource(top);
-    const bool shifts = HasComponentNamed(top, "ShapeShifter");
+    const bool shifts = top.HasComponent<ShapeShifter>();
     if ((source && !chest && !box) || (box && shifts)) return Tab::Sources;
     if (chest || box) return Tab::Chests;
     if (top.HasComponent<ICollectable>()) return Tab::Currencies;

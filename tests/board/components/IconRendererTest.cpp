@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "board/components/Hidden.h"
-#include "board/components/IChest.h"
 #include "board/components/Locked.h"
 #include "board/graphics/BoardGraphicsTest.h"
 #include "items/components/ChainMember.h"
@@ -12,15 +11,14 @@
 namespace BoardManagement {
 namespace {
 
-/// A chest, which never shines.
-struct Chest final : ItemComponent, IChest {
-    std::string_view GetTypeName() const override { return "Tests.Chest, GameLogic"; }
-};
-
-/// A tea is dragged from slot 0 over the others.
+/// A tea is dragged from slot 0 over the others. Beside the teas there is a chain of two chests of teas.
 class IconRendererTest : public BoardGraphicsTest {
 protected:
-    IconRendererTest() : BoardGraphicsTest([](TypeRegistry& types) { types.Add<Chest>(); }) {}
+    IconRendererTest() {
+        WriteContent(
+            "data/Items/Chest.yaml",
+            ChainYaml("Chest", 2, 2, ", IconRenderer: {icon: icons/cup}, ChestSource: {items: [Items/Tea/Tea1]}"));
+    }
 
     static std::string SlotPath(int index) { return fmt::format("Screen/Board/Slot{}", index); }
 
@@ -54,7 +52,6 @@ TEST_F(IconRendererTest, AShineTurnsBehindAnItemThatTheDraggedOneWouldMergeOnto)
     const auto dragged = Place("Tea1", 0);
     const auto chainless = Place("Tea1", 4);
     chainless->RemoveComponent<ChainMember>();
-    Place("Tea1", 3)->AddComponent<Chest>();
     const struct {
         const char* what;
         std::shared_ptr<ItemInstance> item;
@@ -62,7 +59,6 @@ TEST_F(IconRendererTest, AShineTurnsBehindAnItemThatTheDraggedOneWouldMergeOnto)
     } cases[] = {
         {"an equal item", Place("Tea1", 1), true},
         {"another level", Place("Tea2", 2), false},
-        {"a chest", Slot(3)->GetItem(), false},
         {"an item that casts no vote", chainless, true},
         {"a locked equal item", PlaceWith<Locked>("Tea1", 5), true},
         {"a hidden equal item", PlaceWith<Hidden>("Tea1", 7), false},
@@ -77,6 +73,20 @@ TEST_F(IconRendererTest, AShineTurnsBehindAnItemThatTheDraggedOneWouldMergeOnto)
             EXPECT_EQ(CanvasOf(ShineOf(each.item)), "Dynamic_5") << each.what;
         }
     }
+    Release();
+}
+
+TEST_F(IconRendererTest, NoShineTurnsBehindAClosedChestThoughItsTwinWouldMergeOntoIt) {
+    Place("Chest1", 0);
+    const auto twin = Place("Chest1", 1);
+    Play(kSettled);
+    Press(SlotPath(0));
+    SlideTo(SlotPath(1));
+
+    const auto trial = MergeEvent::Get(Slot(0), Slot(1));
+    Slot(1)->SendToComponents(*trial);
+    EXPECT_NE(trial->result, EventResult::Canceled) << "closed chests merge";
+    EXPECT_FALSE(Shines(twin));
     Release();
 }
 

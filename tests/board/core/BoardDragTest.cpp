@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardDragManager.h"
 #include "engine/core/Random.h"
 #include "items/database/RuntimeDatabase.h"
@@ -15,39 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-/// Covers its item, which then takes part in nothing.
-struct Veil final : ItemComponent, IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-    void GetEventListeners(EventListenerCollection& listeners) override {
-        listeners.AddListener(Bind<&Veil::Refuse<MergeEvent>>(this), Priority::Critical);
-        listeners.AddListener(Bind<&Veil::Refuse<MoveValidateEvent>>(this), Priority::Critical);
-    }
-    void RemoveEventListeners(EventListenerCollection& listeners) override {
-        listeners.RemoveListener(Bind<&Veil::Refuse<MergeEvent>>(this));
-        listeners.RemoveListener(Bind<&Veil::Refuse<MoveValidateEvent>>(this));
-    }
-    template <class Event>
-    void Refuse(Event& evt) {
-        evt.result = EventResult::Canceled;
-        evt.Consume();
-    }
-};
-
-/// Holds its item in place, but lets an equal one be merged onto it.
-struct Latch final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-    void GetEventListeners(EventListenerCollection& listeners) override {
-        listeners.AddListener(Bind<&Latch::OnMoveValidate>(this), Priority::Critical);
-    }
-    void RemoveEventListeners(EventListenerCollection& listeners) override {
-        listeners.RemoveListener(Bind<&Latch::OnMoveValidate>(this));
-    }
-    void OnMoveValidate(MoveValidateEvent& evt) {
-        evt.result = EventResult::Canceled;
-        evt.Consume();
-    }
-};
 
 /// A booster that acts on whatever it is dropped on.
 struct Charm final : ItemComponent {
@@ -67,10 +36,13 @@ struct Charm final : ItemComponent {
 /// the top of its chain. It writes down each outcome of a drop.
 class BoardDragTest : public BoardTest {
 protected:
-    BoardDragTest() : BoardTest([](TypeRegistry& types) { types.Add<Veil, Latch, Charm>(); }) {
+    BoardDragTest() : BoardTest([](TypeRegistry& types) { types.Add<Charm>(); }) {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Charm.yaml", ChainYaml("Charm", 2, 1, ", Charm"));
     }
+
+    /// The board draws nothing here, so the covers and padlocks of its items report that they have no picture.
+    ~BoardDragTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
 
     void SetUp() override {
         AddBoard(3, 3, "\n- {name: Drag, components: [BoardDragManager]}");
@@ -104,12 +76,12 @@ protected:
         ItemManager::CreateItem(evt.targetSlot, next);
     }
 
-    /// "Tea1" or "Tea1 Latch": a template, and the classes of the components that the item has beyond it.
+    /// "Tea1" or "Tea1 Locked": a template, and the classes of the components that the item has beyond it.
     static std::shared_ptr<ItemInstance> PlaceWith(std::string_view what, int slot) {
         const std::string name(what.substr(0, what.find(' ')));
         const auto prototype = ItemManager::InstantiateFromTemplate(Template(name));
-        if (what.ends_with("Latch")) prototype->AddComponent<Latch>();
-        if (what.ends_with("Veil")) prototype->AddComponent<Veil>();
+        if (what.ends_with("Locked")) prototype->AddComponent<Locked>();
+        if (what.ends_with("Hidden")) prototype->AddComponent<Hidden>();
         return ItemManager::CreateItem(Slot(slot), prototype);
     }
 
@@ -142,9 +114,9 @@ TEST_F(BoardDragTest, EachDropHasExactlyOneOutcome) {
         {"onto an equal item", "Tea1", "Tea1", SlotPath(4), {"merge 0 4"}, ".|Tea 2"},
         {"onto another item", "Tea1", "Tea3", SlotPath(4), {"swap 0 4"}, "Tea 3|Tea 1"},
         {"onto an equal item at the top", "Tea3", "Tea3", SlotPath(4), {"swap 0 4"}, "Tea 3|Tea 3"},
-        {"onto an equal locked item", "Tea1", "Tea1 Latch", SlotPath(4), {"merge 0 4"}, ".|Tea 2"},
-        {"onto another locked item", "Tea1", "Tea3 Latch", SlotPath(4), {"fail 0"}, "Tea 1|Tea 3"},
-        {"onto an equal hidden item", "Tea1", "Tea1 Veil", SlotPath(4), {"fail 0"}, "Tea 1|Tea 1"},
+        {"onto an equal locked item", "Tea1", "Tea1 Locked", SlotPath(4), {"merge 0 4"}, ".|Tea 2"},
+        {"onto another locked item", "Tea1", "Tea3 Locked", SlotPath(4), {"fail 0"}, "Tea 1|Tea 3"},
+        {"onto an equal hidden item", "Tea1", "Tea1 Hidden", SlotPath(4), {"fail 0"}, "Tea 1|Tea 1"},
         {"as a booster that acts", "Charm1", "Tea1", SlotPath(4), {}, "Charm 1|Tea 1"},
         {"into a merge that is called off", "Tea2", "Tea2", SlotPath(4), {"merge 0 4", "fail 0"}, "Tea 2|Tea 2"},
     };
@@ -211,7 +183,7 @@ TEST_F(BoardDragTest, AnItemThatAnEarlierListenerTookIsNotDropped) {
 TEST_F(BoardDragTest, NoRunOfHurriedGesturesLosesOrDoublesAnItem) {
     constexpr int kSlots = 9;
     constexpr int kGestures = 120;
-    const char* const mix[] = {"Tea1", "Tea1", "Tea1 Latch", "Tea2", "Tea1 Veil", "Tea1", "Tea3", "Tea2", ""};
+    const char* const mix[] = {"Tea1", "Tea1", "Tea1 Locked", "Tea2", "Tea1 Hidden", "Tea1", "Tea3", "Tea2", ""};
     for (int slot = 0; slot < kSlots; ++slot) {
         if (*mix[slot]) PlaceWith(mix[slot], slot);
     }

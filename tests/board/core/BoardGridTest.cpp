@@ -5,32 +5,27 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Hidden.h"
 #include "board/core/Board.h"
+#include "board/sources/RechargeableSource.h"
 #include "events/settings/GlobalSettings.h"
-#include "items/components/Roles.h"
 
 namespace BoardManagement {
 namespace {
 
 using testing::ElementsAre;
 
-/// Covers its item, as a box does.
-struct Veil final : ItemComponent, IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-
-/// A producer that can be told to run dry.
-struct Well final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Well, GameLogic"; }
-    bool IsActive() const override { return active; }
-    bool active = true;
-};
-
 class BoardGridTest : public BoardTest {
 protected:
-    BoardGridTest() : BoardTest([](TypeRegistry& types) { types.Add<Veil, Well>(); }) {
+    /// The board draws nothing here, so the covers of its items report that they have no picture.
+    ~BoardGridTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    BoardGridTest() {
+        // So that the well can run dry: its capacity does not come back at once.
+        WriteContent("data/Settings/GlobalSettings.yaml", "GlobalSettings: {InstantRechargeEnabled: false}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
-        WriteContent("data/Items/Well.yaml", ChainYaml("Well", 2, 1, ", Well"));
+        WriteContent("data/Items/Well.yaml",
+                     ChainYaml("Well", 2, 1, ", RechargeableSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override { AddBoard(3, 3); }
@@ -118,7 +113,7 @@ TEST_F(BoardGridTest, GrantsASpawnTheSlotNearestTheSource) {
 
 TEST_F(BoardGridTest, AMergeOntoALockedItemUncoversItsOrthogonalNeighbours) {
     // Slot 0 is the bottom-left corner; its neighbours are 1 and 3, its diagonal 4.
-    for (const int slot : {1, 3, 4}) Place("Tea1", slot)->AddComponent<Veil>();
+    for (const int slot : {1, 3, 4}) Place("Tea1", slot)->AddComponent<Hidden>();
     Place("Tea2", 0);
     std::vector<int> stored;
     Listen<ForceSerializeBoardSlotEvent>([&](auto& evt) { stored.push_back(evt.slot->GetIndex()); }, Priority::Normal,
@@ -138,7 +133,7 @@ TEST_F(BoardGridTest, AMergeOntoALockedItemUncoversItsOrthogonalNeighbours) {
 
 TEST_F(BoardGridTest, AnUncoveredProducerShowsItsColour) {
     const auto covered = ItemManager::InstantiateFromTemplate(Template("Well1"));
-    covered->AddComponent<Veil>();
+    covered->AddComponent<Hidden>();
     ItemManager::CreateItem(Slot(1), covered);
     Place("Tea2", 0);
     ASSERT_FALSE(Slot(1)->Background()->Enabled());
@@ -176,15 +171,14 @@ TEST_F(BoardGridTest, ShowsTheProducersColourOnlyWhileTheSourceProduces) {
     EXPECT_FALSE(background->Enabled()) << "the source has gone";
     EXPECT_TRUE(Slot(7)->Background()->Enabled());
 
-    well->GetComponent<Well>()->active = false;
-    Slot(7)->SetSpecialItemProperties();
-    EXPECT_FALSE(Slot(7)->Background()->Enabled());
+    well->GetComponent<RechargeableSource>()->Deplete();
+    EXPECT_FALSE(Slot(7)->Background()->Enabled()) << "the source has run dry";
 
     Place("Tea1", 5);
     EXPECT_FALSE(Slot(5)->Background()->Enabled());
 
     const auto covered = ItemManager::InstantiateFromTemplate(Template("Well1"));
-    covered->AddComponent<Veil>();
+    covered->AddComponent<Hidden>();
     ItemManager::CreateItem(Slot(6), covered);
     EXPECT_FALSE(Slot(6)->Background()->Enabled());
 }

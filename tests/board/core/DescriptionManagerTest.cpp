@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Hidden.h"
 #include "board/core/DescriptionManager.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -57,17 +58,16 @@ struct Gauge final : ItemComponent {
     int asked = 0;
 };
 
-struct Veil final : ItemComponent, IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-
 /// The panel of a board of 3 x 3, with five buttons, under the tutorial overlay. The board offers the actions of
 /// `m_BoardActions` for every slot.
 class DescriptionManagerTest : public BoardTest {
 protected:
+    /// The board draws nothing here, so the covers of its items report that they have no picture.
+    ~DescriptionManagerTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
     static constexpr double kFaded = 0.5;
 
-    DescriptionManagerTest() : BoardTest([](TypeRegistry& types) { types.Add<Offers, Gauge, Veil>(); }) {
+    DescriptionManagerTest() : BoardTest([](TypeRegistry& types) { types.Add<Offers, Gauge>(); }) {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3, ", Offers"));
         WriteContent("data/Items/Clock.yaml", ChainYaml("Clock", 2, 1, ", Gauge"));
         WriteContent("data/Spotlight.yaml", "Material: {}");
@@ -193,7 +193,7 @@ TEST_F(DescriptionManagerTest, TheInfoButtonLeadsToThePageOfAnItemThatCanBeSeen)
     std::vector<Ref<ItemTemplate>> pages;
     Listen<Catalogue::ShowInfoEvent>([&](auto& evt) { pages.push_back(evt.itemTemplate); });
     Place("Tea2", 0);
-    Place("Tea1", 1)->AddComponent<Veil>();
+    Place("Tea1", 1)->AddComponent<Hidden>();
     m_BoardActions = {Counted(SlotAction::kUndoSell, "UNDO")};
 
     const struct {

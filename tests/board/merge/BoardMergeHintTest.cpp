@@ -6,6 +6,8 @@
 
 #include "board/BoardTest.h"
 #include "board/components/Bubble.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/merge/BoardMergeManager.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Material.h"
@@ -20,29 +22,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Tutorials::Tutorial;
 
-struct Latch final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-struct Veil final : ItemComponent, IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-struct Sack final : ItemComponent, ICollectable {
-    std::string_view GetTypeName() const override { return "Tests.Sack, GameLogic"; }
-    ResourceType GetResourceType() const override { return ResourceType::Gold; }
-};
-struct Spring final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Spring, GameLogic"; }
-};
-
 /// A main board with its merge manager under the tutorial overlay, whose slots the overlay can keep from the player.
 class BoardMergeHintTest : public BoardTest {
 protected:
-    BoardMergeHintTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch, Veil, Sack, Spring>(); }) {
+    /// The board draws nothing here, so the covers and padlocks of its items report that they have no picture.
+    ~BoardMergeHintTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    BoardMergeHintTest() {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 6));
-        WriteContent("data/Items/Sack.yaml", ChainYaml("Sack", 3, 2, ", Sack"));
-        WriteContent("data/Items/Spring.yaml", ChainYaml("Spring", 4, 2, ", Spring"));
+        WriteContent("data/Items/Sack.yaml", ChainYaml("Sack", 3, 2, ", Collectable: {resourceType: Gold, amount: 5}"));
+        WriteContent("data/Items/Spring.yaml",
+                     ChainYaml("Spring", 4, 2, ", RechargeableSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override {
@@ -64,8 +56,8 @@ protected:
     static std::shared_ptr<ItemInstance> PlaceMarked(std::string_view what, int slot) {
         const auto prototype =
             ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find_first_of("!?*"))));
-        if (what.ends_with('!')) prototype->AddComponent<Latch>();
-        if (what.ends_with('?')) prototype->AddComponent<Veil>();
+        if (what.ends_with('!')) prototype->AddComponent<Locked>();
+        if (what.ends_with('?')) prototype->AddComponent<Hidden>();
         auto item = ItemManager::CreateItem(Slot(slot), prototype);
         // No record holds a bubble, so it goes onto the live item, as the merge manager puts it there.
         if (what.ends_with('*')) item->AddComponent<BoardManagement::Bubble>();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/core/BoardSerializationManager.h"
 #include "board/merge/BoardMergeManager.h"
@@ -18,16 +19,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Holds its item in place; it has no say in merges.
-struct Latch final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-
 /// A main board with its merge manager, which gives a gift for merges of a high level, and a hint that is done with.
 /// Rocks give no experience, and pots are of the teapot chain.
 class BoardMergeTest : public BoardTest {
 protected:
-    BoardMergeTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch>(); }) {
+    /// The board draws nothing here, so the padlocks of its items report that they have no picture.
+    ~BoardMergeTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    BoardMergeTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 6));
         std::string rocks = ChainYaml("Rock", 2, 6);
         rocks.replace(rocks.find("visibleName: Rock}"), 18, "visibleName: Rock, givesExperience: false}");
@@ -55,7 +54,7 @@ protected:
 
     static std::shared_ptr<ItemInstance> PlaceLocked(std::string_view name, int slot) {
         const auto prototype = ItemManager::InstantiateFromTemplate(Template(name));
-        prototype->AddComponent<Latch>();
+        prototype->AddComponent<Locked>();
         return ItemManager::CreateItem(Slot(slot), prototype);
     }
 

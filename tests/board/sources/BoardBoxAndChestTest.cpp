@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "board/boosters/DropBoosters.h"
 #include "board/sources/BoxSource.h"
 #include "board/sources/ChestSource.h"
-#include "board/sources/ISuperChargedEffect.h"
 #include "board/sources/SourcesTest.h"
 #include "events/records/AdEvents.h"
 
@@ -16,17 +16,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using State = ChestSource::CountdownState;
 
-/// Spawns for free until its source runs empty.
-struct Charged final : ItemComponent, ISuperChargedEffect {
-    std::string_view GetTypeName() const override { return "Tests.Charged, GameLogic"; }
-};
-
 /// A crate of three teas, and a chain of two chests of three teas that take ten minutes to open.
 class BoardBoxAndChestTest : public SourcesTest {
 protected:
     static constexpr int64_t kOpening = 600'000;
 
-    BoardBoxAndChestTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged>(); }) {
+    BoardBoxAndChestTest() {
         WriteContent("data/Items/Crate.yaml", R"(
 - {name: Chain, ItemChain: {id: 7, visibleName: Crate}}
 - {name: Crate1, ItemTemplate: {id: 701, visibleName: Crate, m_Components: [
@@ -124,7 +119,7 @@ TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyOnlyWhenItHasNoneAndTakesNoneWhile
         Var::Get<LongVariable>("InfiniteEnergyDeadline")->SetValue(each.infiniteUntil);
         m_Selected = each.selected;
         const auto box = Place("Crate1", kSource);
-        if (each.charged) box->AddComponent<Charged>();
+        if (each.charged) box->AddComponent<SuperChargedEffect>();
         Tap(1);
         EXPECT_EQ(m_Spawned.size(), each.spawned);
         EXPECT_EQ(Energy().Value(), each.energyAfter);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/components/Locked.h"
 #include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/SourcesTest.h"
 #include "engine/ui/Graphic.h"
@@ -14,16 +15,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Keeps the player's finger off its item, as a lock does.
-struct Padlock final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Padlock, GameLogic"; }
-};
-
 /// A parcel that hands out a third, a first and a second tea, whose hint has not been seen, on a board whose slots the
 /// overlay can close to touches.
 class BoardDeterministicBoxSourceTest : public SourcesTest {
 protected:
-    BoardDeterministicBoxSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Padlock>(); }) {
+    BoardDeterministicBoxSourceTest() {
         WriteContent("data/Items/Parcel.yaml", R"(
 - {name: Chain, ItemChain: {id: 6, visibleName: Parcel}}
 - {name: Parcel1, ItemTemplate: {id: 601, visibleName: Parcel, m_Components: [
@@ -109,7 +105,7 @@ TEST_F(BoardDeterministicBoxSourceTest, ItsDescriptionLeavesRoomForTheChainsLine
 }
 
 TEST_F(BoardDeterministicBoxSourceTest, AnUncoveredBoxPointsAtItselfUntilTheFirstTap) {
-    Place("Parcel1", 3)->AddComponent<Padlock>();
+    Place("Parcel1", 3)->AddComponent<Locked>();
     Frames(4);
     EXPECT_EQ(Shown(), 0) << "a locked one";
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "board/boosters/DropBoosters.h"
+#include "board/components/Locked.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/sources/ISuperChargedEffect.h"
 #include "board/sources/SourcesTest.h"
@@ -16,29 +18,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Spawns for free until its source runs empty.
-struct Charged final : ItemComponent, ISuperChargedEffect {
-    std::string_view GetTypeName() const override { return "Tests.Charged, GameLogic"; }
-};
-
-/// Refuses taps, as a locked item does.
-struct Covered final : ItemComponent {
-    std::string_view GetTypeName() const override { return "Tests.Covered, GameLogic"; }
-    void GetEventListeners(EventListenerCollection& listeners) override {
-        listeners.AddListener(Bind<&Covered::OnClick>(this), Priority::Critical);
-    }
-    void RemoveEventListeners(EventListenerCollection& listeners) override {
-        listeners.RemoveListener(Bind<&Covered::OnClick>(this));
-    }
-    void OnClick(ClickEvent& evt) { evt.result = EventResult::Canceled; }
-};
-
 class BoardRechargeableSourceTest : public SourcesTest {
 protected:
     /// A template that is authored full.
     static constexpr int kFullKiosk = 501;
 
-    BoardRechargeableSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Charged, Covered>(); }) {
+    BoardRechargeableSourceTest() {
         WriteContent("data/Items/Kiosk.yaml", R"(
 - {name: Chain, ItemChain: {id: 5, visibleName: Kiosk}}
 - name: Kiosk1
@@ -211,7 +196,7 @@ TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
         Var::Get<LongVariable>("InfiniteEnergyDeadline")->SetValue(each.infiniteUntil);
         m_Selected = each.selected;
         const auto source = Place("Machine1", kSource);
-        if (each.covered) source->AddComponent<Covered>();
+        if (each.covered) source->AddComponent<Locked>();
         Spawn(1);
         EXPECT_EQ(m_Spawned.size(), each.spawned);
         EXPECT_EQ(m_Spent.size(), each.spawned) << "the resource manager takes nothing while energy is infinite";
@@ -242,7 +227,7 @@ TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapSelectsWithoutAskingFor
 
 TEST_F(BoardRechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsEmpty) {
     Load(Machine(2));
-    SourceOf()->Item()->AddComponent<Charged>();
+    SourceOf()->Item()->AddComponent<SuperChargedEffect>();
     Spawn(1);
     EXPECT_THAT(m_Spent, IsEmpty());
     Energy().SetValue(0);

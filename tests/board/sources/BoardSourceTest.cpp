@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/sources/SourcesTest.h"
 #include "engine/core/Errors.h"
 #include "shell/tutorial/Tutorial.h"
@@ -13,15 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Keeps the player's finger off its item, as a lock does.
-struct Padlock final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Padlock, GameLogic"; }
-};
-
 class BoardSourceTest : public SourcesTest {
 protected:
-    BoardSourceTest() : SourcesTest([](TypeRegistry& types) { types.Add<Padlock>(); }) {}
-
     static std::string Description(int slot) {
         std::string text;
         Slot(slot)->GetDescriptionText(text);
@@ -148,7 +142,7 @@ protected:
 };
 
 TEST_F(BoardSourceTutorialTest, AnUncoveredSourceTeachesTappingUntilTheFirstTap) {
-    Place("Machine1", 3)->AddComponent<Padlock>();
+    Place("Machine1", 3)->AddComponent<Locked>();
     Place("Machine1", kSource);
     Frames(4);
     EXPECT_EQ(Shown(), 1);

@@ -4,22 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/tutorial/MergeTutorialStep.h"
 
 namespace BoardManagement {
 namespace {
 
-struct Latch final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-struct Veil final : ItemComponent, IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-
 /// A row of nine slots on which the step looks for the pair that it teaches with.
 class MergeTutorialStepTest : public BoardTest {
 protected:
-    MergeTutorialStepTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch, Veil>(); }) {
+    /// The board draws nothing here, so the covers and padlocks of its items report that they have no picture.
+    ~MergeTutorialStepTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    MergeTutorialStepTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 3));
     }
@@ -33,8 +31,8 @@ protected:
             if (what == ".") continue;
             const auto prototype =
                 ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find_first_of("!?"))));
-            if (what.ends_with('!')) prototype->AddComponent<Latch>();
-            if (what.ends_with('?')) prototype->AddComponent<Veil>();
+            if (what.ends_with('!')) prototype->AddComponent<Locked>();
+            if (what.ends_with('?')) prototype->AddComponent<Hidden>();
             ItemManager::CreateItem(Slot(static_cast<int>(i)), prototype);
         }
     }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "board/BoardTest.h"
+#include "board/components/Locked.h"
 #include "board/merge/BoardMergeManager.h"
 #include "board/tutorial/TutorialManager.h"
 #include "engine/content/Resources.h"
@@ -21,15 +22,14 @@ using testing::SizeIs;
 constexpr std::string_view kLockedText = "This item can't be moved but we can merge on it anyway!";
 constexpr std::string_view kIndexKey = "current_tutorial_index";
 
-struct Latch final : ItemComponent, ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-
 /// A main board of 3 x 3 with its merge manager, under the overlay, and the tutorial with the steps of an asset of
 /// Tutorial/: Two (a plain step, then one without text), Teas (one that teaches with Tea 1) or None.
 class TutorialManagerTest : public BoardTest {
 protected:
-    TutorialManagerTest() : BoardTest([](TypeRegistry& types) { types.Add<Latch>(); }) {
+    /// The board draws nothing here, so the padlocks of its items report that they have no picture.
+    ~TutorialManagerTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    TutorialManagerTest() {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
         WriteContent("data/Items/Rock.yaml", ChainYaml("Rock", 2, 3));
@@ -65,7 +65,7 @@ protected:
     /// "Tea1!" is locked.
     static void Lay(std::string_view what, int slot) {
         const auto prototype = ItemManager::InstantiateFromTemplate(Template(what.substr(0, what.find('!'))));
-        if (what.ends_with('!')) prototype->AddComponent<Latch>();
+        if (what.ends_with('!')) prototype->AddComponent<Locked>();
         ItemManager::CreateItem(Slot(slot), prototype);
     }
 

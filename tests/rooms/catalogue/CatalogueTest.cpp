@@ -8,7 +8,6 @@
 
 #include "board/BoardTest.h"
 #include "board/components/Hidden.h"
-#include "board/components/IChest.h"
 #include "board/components/Locked.h"
 #include "economy/EconomyTypes.h"
 #include "engine/content/Resources.h"
@@ -20,7 +19,6 @@
 #include "events/records/RoomEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
-#include "items/templates/WeightedItem.h"
 #include "rooms/RoomTypes.h"
 #include "rooms/catalogue/Catalogue.h"
 #include "rooms/catalogue/CatalogueItemUI.h"
@@ -31,18 +29,6 @@
 #include "support/Folders.h"
 
 namespace Catalogue {
-
-/// A chest as the catalogue sees one: it marks itself a chest and has a drop table.
-class TestChest final : public BoardManagement::ItemComponent,
-                        public BoardManagement::IChest,
-                        public BoardManagement::IDropTable {
-public:
-    static void Describe(TypeInfo<TestChest>& type) { type.Field("items", &TestChest::items); }
-    std::string_view GetTypeName() const override { return "Catalogue.TestChest, GameLogic"; }
-    const std::vector<BoardManagement::WeightedItem>& DropTable() const override { return items; }
-
-    std::vector<BoardManagement::WeightedItem> items;
-};
 
 namespace {
 
@@ -62,7 +48,6 @@ protected:
         : BoardTest([](TypeRegistry& types) {
               ResourceManagement::RegisterEconomyTypes(types);
               Rooms::RegisterRoomTypes(types);
-              types.Add<TestChest>();
           }) {
         for (const char* file : {"blueprints/catalogue/item_box.yaml", "blueprints/catalogue/chain_row.yaml",
                                  "blueprints/catalogue/item_strip.yaml", "blueprints/catalogue/room_entry.yaml",
@@ -94,7 +79,7 @@ protected:
         WriteContent("data/Items/Chest.yaml", R"(
 - {name: Chain, ItemChain: {id: 4, visibleName: Chest}}
 - {name: Chest1, ItemTemplate: {id: 401, m_Components: [ChainMember: {chain: Items/Chest/Chain, level: 1},
-                                                        TestChest: {items: [Items/Cake/Cake1]}, IconRenderer: {icon: icons/cup}]}}
+                                                        ChestSource: {items: [Items/Cake/Cake1]}, IconRenderer: {icon: icons/cup}]}}
 )");
         WriteContent("data/Items/Cake.yaml", R"(
 - {name: Chain, ItemChain: {id: 5, visibleName: Crème brûlée}}
