@@ -192,9 +192,8 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
         Log::Message("Spawn count remaining = 0");
         return;
     }
+    // Before the spawn asks whether the source is selected, so that the first tap on it already says what is missing.
     if (!HasEnergy()) {
-        // The first tap only selects, and asks for nothing.
-        if (!SourceSupport::IsSelected(evt.slot)) return;
         Log::Message("Not enough energy");
         const int energy = SourceSupport::Energy().Value();
         ResourceManagement::NotEnoughResourceEvent::Get(ResourceType::Energy, ToInt(energyConsumption) - energy)
