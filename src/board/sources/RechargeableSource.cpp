@@ -211,7 +211,6 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
     if (!IsAttached()) return;
     --spawnCountRemaining;
     CheckRecharge();
-    UpdateSourceIndicator();
     keepAlive->GetSlot()->ForceSerialize(false);
 }
 
@@ -243,6 +242,8 @@ void RechargeableSource::CheckRecharge() {
         const std::string& name = member && member->chain ? member->chain->visibleName : item->Template()->visibleName;
         Kestrune::Analytics::Event("empty_" + StringExtensions::Simplify(name), LevelProgression::Level::Current());
         item->GetSlot()->SetSpecialItemProperties();
+        // Dim and still, whatever drained it.
+        UpdateSourceIndicator();
         Log::Message("Last capacity recharge start");
         RestartCountdown(extend(kThirds, kThirds), true);
     } else if (spawnCountRemaining == third - 1) {
