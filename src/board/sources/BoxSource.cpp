@@ -58,10 +58,9 @@ void BoxSource::OnClick(ClickEvent& evt) {
     }
     const bool free = SourceSupport::HasInfiniteEnergy();
     IntVariable& energy = SourceSupport::Energy();
+    // Before the spawn asks whether the box is selected, so that the first tap on it already says what is missing.
     if (!free && energy.Value() < kEnergyPerSpawn) {
         EndTutorial();
-        // The first tap only selects, and asks for nothing.
-        if (!SourceSupport::IsSelected(evt.slot)) return;
         Log::Message("Not enough energy");
         ResourceManagement::NotEnoughResourceEvent::Get(ResourceType::Energy, kEnergyPerSpawn).SendGlobal();
         return;

@@ -192,9 +192,8 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
         Log::Message("Spawn count remaining = 0");
         return;
     }
+    // Before the spawn asks whether the source is selected, so that the first tap on it already says what is missing.
     if (!HasEnergy()) {
-        // The first tap only selects, and asks for nothing.
-        if (!SourceSupport::IsSelected(evt.slot)) return;
         Log::Message("Not enough energy");
         const int energy = SourceSupport::Energy().Value();
         ResourceManagement::NotEnoughResourceEvent::Get(ResourceType::Energy, ToInt(energyConsumption) - energy)
@@ -212,7 +211,6 @@ void RechargeableSource::OnClick(ClickEvent& evt) {
     if (!IsAttached()) return;
     --spawnCountRemaining;
     CheckRecharge();
-    UpdateSourceIndicator();
     keepAlive->GetSlot()->ForceSerialize(false);
 }
 
@@ -244,6 +242,8 @@ void RechargeableSource::CheckRecharge() {
         const std::string& name = member && member->chain ? member->chain->visibleName : item->Template()->visibleName;
         Kestrune::Analytics::Event("empty_" + StringExtensions::Simplify(name), LevelProgression::Level::Current());
         item->GetSlot()->SetSpecialItemProperties();
+        // Dim and still, whatever drained it.
+        UpdateSourceIndicator();
         Log::Message("Last capacity recharge start");
         RestartCountdown(extend(kThirds, kThirds), true);
     } else if (spawnCountRemaining == third - 1) {

@@ -1,8 +1,6 @@
 #include "board/sources/SourceSupport.h"
 
-#include "board/core/BoardSlot.h"
 #include "events/accessors/Level.h"
-#include "events/records/DragEvents.h"
 #include "framework/variables/Variable.h"
 #include "items/instance/ItemInstance.h"
 #include "items/instance/ItemManager.h"
@@ -18,13 +16,6 @@ bool SourceSupport::HasInfiniteEnergy() {
 
 IntVariable& SourceSupport::Energy() {
     return *Var::Get<IntVariable>("Energy");
-}
-
-bool SourceSupport::IsSelected(Ref<BoardSlot> slot) {
-    const auto check = CheckSelectedEvent::Get(slot);
-    check->isSelected = false;
-    check.SendGlobal(slot->EventChannel());
-    return check->isSelected;
 }
 
 void SourceSupport::UseUp(const std::shared_ptr<ItemInstance>& item) {

@@ -2,21 +2,18 @@
 
 #include <memory>
 
-#include "engine/core/Ref.h"
 #include "events/records/Payloads.h"
 #include "framework/variables/VariableKinds.h"
 
 namespace BoardManagement::inline Components {
 
-/// What the tapped sources share beyond the spawn itself: whether a tap would spawn, the energy that pays for it, and
-/// the end of one that is used up.
+/// What the tapped sources share beyond the spawn itself: the energy that pays for it, and the end of one that is used
+/// up.
 class SourceSupport {
 public:
     /// Whether energy costs nothing at the moment.
     static bool HasInfiniteEnergy();
     static IntVariable& Energy();
-    /// Whether a tap on this slot spawns rather than selects.
-    static bool IsSelected(Ref<BoardSlot> slot);
     /// Reports the used-up source and takes it off the board.
     static void UseUp(const std::shared_ptr<ItemInstance>& item);
 };

@@ -224,7 +224,7 @@ TEST_F(SlotMenuTest, ResettingLeavesTheSlotEmptyForAMomentAndThenPutsAFreshItemW
     EXPECT_EQ(fresh, 1);
 }
 
-TEST_F(SlotMenuTest, DepletingASourceEmptiesItWithTheRechargeThatADrainWouldLeave) {
+TEST_F(SlotMenuTest, DepletingASourceEmptiesItWithTheRechargeAndTheStillDimIndicatorThatADrainWouldLeave) {
     const struct {
         const char* what;
         std::string record;
@@ -234,9 +234,15 @@ TEST_F(SlotMenuTest, DepletingASourceEmptiesItWithTheRechargeThatADrainWouldLeav
         {"idle", Machine(20, false, kNow, 0), 3 * kThird},
         {"counting down", Machine(12, true, kNow, kThird / 2), kThird / 2},
     };
+    constexpr Color kDim{0.75F, 0.75F, 0.75F, 0.9F};
     for (const auto& each : cases) {
         Load(each.record, 0);
+        Frames(2);
+        ASSERT_TRUE(IndicatorOf(0)) << each.what;
+        EXPECT_TRUE(Pulses(0)) << each.what;
         Pick(0, {"Deplete Source Capacity"});
+        EXPECT_EQ(IndicatorOf(0)->Image()->GetColor(), kDim) << each.what;
+        EXPECT_FALSE(Pulses(0)) << each.what;
         EXPECT_EQ(SourceOf(0)->spawnCountRemaining, 0) << each.what;
         EXPECT_TRUE(SourceOf(0)->Counter().IsActive()) << each.what;
         // Less the second or so that the menu took.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "board/boosters/DropBoosters.h"
+#include "board/core/BoardSelectionManager.h"
 #include "board/sources/BoxSource.h"
 #include "board/sources/ChestSource.h"
 #include "board/sources/SourcesTest.h"
@@ -94,7 +95,7 @@ TEST_F(BoardBoxAndChestTest, ABoxIsGoneAfterItsLastGrantedSpawnAndEachCostsOneEn
     EXPECT_EQ(UsedUpReports(), 1);
 }
 
-TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyOnlyWhenItHasNoneAndTakesNoneWhileItIsFreeOrCharged) {
+TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyWheneverItHasNoneAndTakesNoneWhileItIsFreeOrCharged) {
     const struct {
         const char* name;
         int energy;
@@ -107,7 +108,7 @@ TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyOnlyWhenItHasNoneAndTakesNoneWhile
     } cases[] = {
         {"exactly one", 1, kSource, 0, false, 0, 1, {}},
         {"none", 0, kSource, 0, false, 0, 0, {1}},
-        {"none, on the tap that selects it", 0, 1, 0, false, 0, 0, {}},
+        {"none, on the tap that selects it", 0, 1, 0, false, 0, 0, {1}},
         {"charged", 1, kSource, 0, true, 1, 1, {}},
         {"none, while energy is infinite", 0, kSource, kNow + 1, false, 0, 1, {}},
         {"some, while energy is infinite", 5, kSource, kNow + 1, false, 5, 1, {}},
@@ -127,6 +128,34 @@ TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyOnlyWhenItHasNoneAndTakesNoneWhile
         ItemManager::DestroyItem(box);
         m_Spawned.clear(), m_Missing.clear();
     }
+}
+
+TEST_F(BoardBoxAndChestTest, OnTheBoardTheFirstTapOnABoxWithoutEnergyAsksForItAndSelectsTheBox) {
+    m_StandInSelection = false;
+    // Ahead of selection, which consumes what it refuses.
+    int asked = 0;
+    Listen<SourceSpawnPermissionEvent>([&](auto&) { ++asked; }, Priority::Critical, Channel::kBoard);
+    AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
+    Place("Crate1", kSource);
+    const auto& selection = Get<BoardSelectionManager>("Selection");
+
+    Energy().SetValue(0);
+    Click(kSource);
+    EXPECT_THAT(m_Missing, ElementsAre(1));
+    EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
+    EXPECT_EQ(asked, 0);
+
+    // With energy, the first tap only selects: the spawn it asks for is refused, and the energy stays.
+    Click(1);
+    Energy().SetValue(1);
+    Click(kSource);
+    EXPECT_EQ(asked, 1);
+    EXPECT_THAT(m_Spawned, IsEmpty());
+    EXPECT_EQ(Energy().Value(), 1);
+    Click(kSource);
+    EXPECT_THAT(m_Spawned, ElementsAre("Tea 1"));
+    EXPECT_EQ(Energy().Value(), 0);
+    EXPECT_THAT(m_Missing, ElementsAre(1));
 }
 
 TEST_F(BoardBoxAndChestTest, AClosedChestMergesButOneThatOpensOrIsOpenMergesWithNothing) {

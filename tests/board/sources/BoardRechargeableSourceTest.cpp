@@ -172,7 +172,7 @@ TEST_F(BoardRechargeableSourceTest, ARestoredCountIsFilledOrCappedByTheTemplate)
     }
 }
 
-TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
+TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForByEveryTapOnAnUncoveredSourceThatLacksIt) {
     const struct {
         const char* name;
         int energy;
@@ -184,7 +184,7 @@ TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
     } cases[] = {
         {"enough", 1, 0, kSource, false, 1, {}},
         {"too little", 0, 0, kSource, false, 0, {1}},
-        {"too little on the first tap", 0, 0, 1, false, 0, {}},
+        {"too little on the first tap", 0, 0, 1, false, 0, {1}},
         {"too little but infinite", 0, kNow + 1, kSource, false, 1, {}},
         {"too little and infinite no more", 0, kNow, kSource, false, 0, {1}},
         {"covered", 0, 0, kSource, true, 0, {}},
@@ -207,22 +207,36 @@ TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForOnlyByATapThatWouldSpawn) {
     }
 }
 
-TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapSelectsWithoutAskingForEnergyAndTheNextOnesSpawn) {
+TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapAsksForMissingEnergyAndSelectsButOnlyTheNextOnesSpawn) {
     m_StandInSelection = false;
+    // Ahead of selection, which consumes what it refuses.
+    int asked = 0;
+    Listen<SourceSpawnPermissionEvent>([&](auto&) { ++asked; }, Priority::Critical, Channel::kBoard);
     AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
     Place("Machine1", kSource);
-    Energy().SetValue(0);
+    const auto& selection = Get<BoardSelectionManager>("Selection");
     const std::string source = "Screen/Board/Slot0";
-    Tap(source);
-    EXPECT_EQ(Get<BoardSelectionManager>("Selection").SelectedSlot(), Slot(kSource));
-    EXPECT_THAT(m_Missing, IsEmpty());
-    Tap(source);
-    EXPECT_THAT(m_Missing, ElementsAre(1));
 
+    Energy().SetValue(0);
+    Tap(source);
+    EXPECT_THAT(m_Missing, ElementsAre(1)) << "the popup opens on the very first tap";
+    EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
+    EXPECT_EQ(asked, 0) << "without energy the board is not asked for a slot";
+    Tap(source);
+    EXPECT_THAT(m_Missing, ElementsAre(1, 1));
+
+    // With energy, the first tap on the source asks to spawn, and is refused because it was not yet selected.
+    Tap("Screen/Board/Slot1");
     Energy().SetValue(2);
+    Tap(source);
+    EXPECT_EQ(asked, 1);
+    EXPECT_THAT(m_Spawned, IsEmpty());
+    EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
     Tap(source);
     Tap(source);
     EXPECT_THAT(m_Spawned, ElementsAre("Tea 3", "Tea 2"));
+    EXPECT_THAT(m_Missing, ElementsAre(1, 1));
+    EXPECT_EQ(m_Log.Take(LogLevel::Message, "Not enough energy"), 2);
 }
 
 TEST_F(BoardRechargeableSourceTest, ASuperchargedSourceSpawnsForFreeUntilItRunsEmpty) {
