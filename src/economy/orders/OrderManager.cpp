@@ -452,6 +452,8 @@ void OrderManager::TryFinishOrder(const std::shared_ptr<Order>& order) {
     std::erase(m_CompletedOrders, order);
     std::erase(m_CurrentOrders, order);
     m_DeliveringOrders.push_back(order);
+    // Before the check below arranges the others, so that the card stays where the player pressed it.
+    if (m_Cards) m_Cards->FreezeCard(order);
 
     OrderFinishedEvent::Get(order).SendGlobal();
     Kestrune::Analytics::Event("order_completed", Level::Current());
