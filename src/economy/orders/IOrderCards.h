@@ -21,6 +21,9 @@ public:
     virtual void CreateCard(const std::shared_ptr<Order>& order) = 0;
     /// An order of the queue asks for other items than its card shows.
     virtual void UpdateCard(const std::shared_ptr<Order>& order) = 0;
+    /// A delivered order, just out of the queue, whose items are about to fly to its card. The card keeps its place in
+    /// the strip from now until it has gone, and answers no more presses.
+    virtual void FreezeCard(const std::shared_ptr<Order>& order) = 0;
     /// A delivered order, already out of the queue, whose items are on their way to its card. `onRemoved` must run
     /// once the card has gone: the queue takes new orders only then.
     virtual void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/settings/GlobalSettings.h"
+#include "framework/helpers/Sequences.h"
 #include "items/database/RuntimeDatabase.h"
 
 namespace Orders::Procedural {
@@ -34,12 +35,19 @@ bool IsNearer(float distance, float other) {
 
 using SourceEntry = OrderGenerator::SourceEntry;
 
+/// What stands on each slot, or none.
+std::vector<std::shared_ptr<ItemInstance>> ItemsOn(const std::vector<Ref<BoardSlot>>& slots) {
+    std::vector<std::shared_ptr<ItemInstance>> items;
+    items.reserve(slots.size());
+    for (const Ref<BoardSlot>& slot : slots) items.push_back(slot ? slot->GetItem() : nullptr);
+    return items;
+}
+
 /// The sources on the board, each followed by those that its drops carry.
 std::vector<SourceEntry> SourcesOn(const std::vector<Ref<BoardSlot>>& slots) {
     std::vector<SourceEntry> entries;
-    for (const Ref<BoardSlot>& slot : slots) {
-        const auto item = slot ? slot->GetItem() : nullptr;
-        const auto source = item ? item->GetComponent<Source>() : nullptr;
+    for (const auto& item : Helpers::NonNull(ItemsOn(slots))) {
+        const auto source = item->GetComponent<Source>();
         if (!source) continue;
         const int id = item->Template() ? item->Template()->id : -1;
         std::ranges::move(OrderGenerator::GetInnerSources({source.get(), 0, id}), std::back_inserter(entries));
@@ -55,14 +63,14 @@ bool MayAskFor(const Ref<ItemTemplate>& member, int droppedLevel,
            !member->HasComponent<ICollectable>() && !IsAskedFor(ignoreOrders, member->id);
 }
 
-/// Keeps the largest estimate of each kind, in order of first appearance.
-void Consider(std::vector<Candidate>& candidates, const Ref<ItemTemplate>& member, float estimate) {
+/// Adds the estimate to those of its kind, the kinds in order of first appearance.
+void Consider(std::vector<std::vector<Candidate>>& kinds, const Ref<ItemTemplate>& member, float estimate) {
     const auto known = std::ranges::find_if(
-        candidates, [&member](const Candidate& candidate) { return candidate.itemTemplate == member; });
-    if (known == candidates.end()) {
-        candidates.push_back({member, estimate});
-    } else if (estimate > known->estimate) {
-        known->estimate = estimate;
+        kinds, [&member](const std::vector<Candidate>& kind) { return kind.front().itemTemplate == member; });
+    if (known == kinds.end()) {
+        kinds.push_back({{member, estimate}});
+    } else {
+        known->push_back({member, estimate});
     }
 }
 
@@ -70,7 +78,7 @@ void Consider(std::vector<Candidate>& candidates, const Ref<ItemTemplate>& membe
 std::vector<Candidate> CandidatesFrom(const std::vector<SourceEntry>& entries,
                                       const std::vector<std::shared_ptr<Order>>& ignoreOrders) {
     RuntimeDatabase& database = *RuntimeDatabase::Instance();
-    std::vector<Candidate> candidates;
+    std::vector<std::vector<Candidate>> kinds;
     for (const SourceEntry& entry : entries) {
         for (const auto& drop : entry.source->items) {
             const Ref<ItemTemplate> dropped = drop.item ? drop.item->Template() : nullptr;
@@ -81,11 +89,14 @@ std::vector<Candidate> CandidatesFrom(const std::vector<SourceEntry>& entries,
             const float perDrop = 1 / drop.weight;
             for (const Ref<ItemTemplate>& member : *members) {
                 if (!MayAskFor(member, droppedLevel, ignoreOrders)) continue;
-                Consider(candidates, member,
-                         entry.baseEnergy + std::ldexp(1.0F, member->Level() - droppedLevel) * perDrop);
+                Consider(kinds, member, entry.baseEnergy + std::ldexp(1.0F, member->Level() - droppedLevel) * perDrop);
             }
         }
     }
+    std::vector<Candidate> candidates;
+    candidates.reserve(kinds.size());
+    // Despite its name, the first of the largest estimates.
+    for (const auto& kind : kinds) candidates.push_back(Helpers::MinBy(kind, &Candidate::estimate));
     return candidates;
 }
 
@@ -132,9 +143,9 @@ std::vector<std::shared_ptr<Order>> OrderGenerator::Generate(const std::vector<R
     });
 
     std::vector<std::shared_ptr<Order>> orders;
-    const size_t count = std::min(candidates.size(), static_cast<size_t>(std::max(maxCount, 0)));
-    orders.reserve(count);
-    for (size_t i = 0; i < count; ++i) orders.push_back(OrderFor(candidates[i].itemTemplate));
+    for (const Candidate& candidate : Helpers::TakeSafe(candidates, maxCount)) {
+        orders.push_back(OrderFor(candidate.itemTemplate));
+    }
     return orders;
 }
 

@@ -19,6 +19,7 @@
 #include "events/records/AdEvents.h"
 #include "events/saving/SerializationContext.h"
 #include "events/settings/GlobalSettings.h"
+#include "framework/helpers/Sequences.h"
 #include "framework/steps/Conditional.h"
 #include "items/database/RuntimeDatabase.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
@@ -184,12 +185,9 @@ void OrderManager::LoadDesignedList() {
 
     m_OrderContainer->CleanOrders();
     const OrderList& orders = m_OrderContainer->orders;
-    const auto start = std::ranges::find_if(orders, [](const auto& order) { return order->loopStart; });
-    m_LoopStart = start == orders.end() ? -1 : static_cast<int>(start - orders.begin());
-    const auto end = m_LoopStart < 0
-                         ? orders.end()
-                         : std::find_if(start, orders.end(), [](const auto& order) { return order->loopEnd; });
-    m_LoopEnd = end == orders.end() ? -1 : static_cast<int>(end - orders.begin());
+    m_LoopStart = Helpers::LastIndexOf(orders, [](const auto& order) { return order->loopStart; });
+    m_LoopEnd = Helpers::FirstIndexOf(
+        orders, [](const auto& order) { return order->loopEnd; }, m_LoopStart);
     m_Looping = m_LoopStart >= 0 && m_LoopEnd >= m_LoopStart;
 }
 
@@ -368,9 +366,7 @@ void OrderManager::TryCreateNewOrders(const std::shared_ptr<Order>& lastOrder) {
         if (GetCheckPointOrder() || m_CachedOrders.empty()) break;
         // The head holds back every later order.
         if (level < m_CachedOrders.front()->levelPrerequisite) break;
-        const auto order = m_CachedOrders.front();
-        m_CachedOrders.erase(m_CachedOrders.begin());
-        EnterQueue(order);
+        EnterQueue(Helpers::GetAndRemoveAt(m_CachedOrders, 0));
     }
 
     CheckOrdersForCompletion();
@@ -452,6 +448,8 @@ void OrderManager::TryFinishOrder(const std::shared_ptr<Order>& order) {
     std::erase(m_CompletedOrders, order);
     std::erase(m_CurrentOrders, order);
     m_DeliveringOrders.push_back(order);
+    // Before the check below arranges the others, so that the card stays where the player pressed it.
+    if (m_Cards) m_Cards->FreezeCard(order);
 
     OrderFinishedEvent::Get(order).SendGlobal();
     Kestrune::Analytics::Event("order_completed", Level::Current());
@@ -461,14 +459,13 @@ void OrderManager::TryFinishOrder(const std::shared_ptr<Order>& order) {
         const auto& line = order->items[i];
         const Ref<Transform> target = m_Cards ? m_Cards->DeliveryTarget(order, static_cast<int>(i)) : nullptr;
         const auto& candidates = *line->candidateInstances;
-        for (size_t k = 0; k < candidates.size(); ++k) {
-            if (std::cmp_less(k, line->count)) {
-                FlyToCard(candidates[k], target ? target : Ref<Transform>(GetTransform()));
-                sent.push_back(candidates[k]);
-            } else {
-                RemoveMark(candidates[k], order);
-            }
+        size_t flown = 0;
+        for (const auto& item : Helpers::TakeSafe(candidates, line->count)) {
+            FlyToCard(item, target ? target : Ref<Transform>(GetTransform()));
+            sent.push_back(item);
+            ++flown;
         }
+        for (size_t k = flown; k < candidates.size(); ++k) RemoveMark(candidates[k], order);
     }
     Conditional::Wait(kDeliverySeconds).Do({this, [this, order, sent] { Land(order, sent); }});
 

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "board/core/Board.h"
+#include "board/graphics/ItemContainer.h"
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "economy/orders/ui/OrderCards.h"
@@ -26,8 +29,8 @@ protected:
 
     void SetUp() override { Build(); }
 
-    /// `more` is YAML of further nodes beside the strip.
-    void Build(std::string_view more = {}) {
+    /// `more` is YAML of further nodes beside the strip, on a board of one row.
+    void Build(std::string_view more = {}, int boardWidth = 1) {
         WriteContent("data/Spotlight.yaml", "Material: {}");
         WriteContent("data/Customers.yaml", R"(
 - {name: Pictures, SpriteCollection: {items: [icons/cup, icons/diamond]}}
@@ -55,7 +58,7 @@ children:
   - {name: Customer, components: [Image]}
   - {name: Deliver, rect: {anchor: right, size: 60}, components: [Image, Button]}
 )");
-        AddBoard(1, 1, std::string(R"(
+        AddBoard(boardWidth, 1, std::string(R"(
 - name: Orders
   rect: {size: [700, 100]}
   components:
@@ -358,13 +361,16 @@ TEST_F(OrderCardsTest, AnOrderThatIsNoLongerReadyTakesTheHandAwayAndTheNextReady
 class OrderCardsWithQueueTest : public OrderCardsTest {
 protected:
     void SetUp() override {
-        WriteContent("data/Settings/GlobalSettings.yaml", "GlobalSettings: {MaxOrderQueue: 1}");
-        WriteContent("data/Orders/Designed.yaml", R"(
-OrderContainer:
-  orders:
+        StartQueue(1, 1, R"(
     - {rewardGold: 5, items: [{template: Items/Tea/Tea1}]}
     - {rewardGold: 6, items: [{template: Items/Cake/Cake1}]}
 )");
+    }
+
+    /// A queue of `length` orders from the designed `orders`, beside a board of `boardWidth` slots.
+    void StartQueue(int length, int boardWidth, std::string_view orders) {
+        WriteContent("data/Settings/GlobalSettings.yaml", fmt::format("GlobalSettings: {{MaxOrderQueue: {}}}", length));
+        WriteContent("data/Orders/Designed.yaml", "OrderContainer:\n  orders:" + std::string(orders));
         SerializationContext::Default().SetBool(OrderCards::kTutorialShownKey, true);
         Build(R"(
 - name: Content
@@ -378,7 +384,8 @@ OrderContainer:
     - {name: Template, active: false, components: [Image, GraphicLayer]}
     - {name: Selection, components: [Image: {sprite: icons/unknown, raycastTarget: false}]}
 - name: Queue
-  components: [OrderManager: {m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed}])");
+  components: [OrderManager: {m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed}])",
+              boardWidth);
         BoardManagement::BoardInitializedEvent::Get(Grid().GetSlots()).SendGlobal(Channel::kBoard);
         Play(kSettled);
     }
@@ -406,6 +413,87 @@ TEST_F(OrderCardsWithQueueTest, PressingTheButtonOfAReadyCardDeliversItsOrderOnc
     ASSERT_EQ(Queue().CurrentOrders().size(), 1U);
     EXPECT_EQ(Queue().CurrentOrders().front()->rewardGold, 6);
     EXPECT_THAT(Strip(), testing::ElementsAre(Queue().CurrentOrders().front()));
+}
+
+/// A queue of three beside a board of two slots, with a tea and a cake on it that make the first two orders ready.
+class OrderStripTest : public OrderCardsWithQueueTest {
+protected:
+    void SetUp() override {
+        StartQueue(3, 2, R"(
+    - {rewardGold: 5, items: [{template: Items/Tea/Tea1}]}
+    - {rewardGold: 6, items: [{template: Items/Cake/Cake1}]}
+    - {rewardGold: 7, items: [{template: Items/Tea/Tea2}]}
+    - {rewardGold: 8, items: [{template: Items/Cake/Cake2}]}
+)");
+        Place("Tea1", 0);
+        m_Cake = Place("Cake1", 1);
+        // Until the strip has come to rest.
+        Play(5 * kSettled);
+        m_Orders = Queue().CurrentOrders();
+        ASSERT_EQ(m_Orders.size(), 3U);
+        ASSERT_THAT(Queue().CompletedOrders(), testing::ElementsAre(m_Orders[0], m_Orders[1]));
+        ASSERT_THAT(Golds(), testing::ElementsAre(5, 6, 7));
+    }
+
+    /// The strip's orders from the left, by their gold.
+    static std::vector<int> Golds() {
+        std::vector<int> golds;
+        for (const auto& order : Strip()) golds.push_back(order->rewardGold);
+        return golds;
+    }
+
+    void Serve(const std::shared_ptr<Order>& order) { Tap(CardOf(order)->GetFinishButton()->Node()); }
+    static float X(const Ref<OrderUIElement>& card) { return card->GetTransform().AnchoredPosition().x; }
+
+    std::shared_ptr<ItemInstance> m_Cake;
+    std::vector<std::shared_ptr<Order>> m_Orders;
+};
+
+TEST_F(OrderStripTest, AServedCardStaysWhereItStoodWhileItsItemsFlyIntoItAndOnlyThenTheOthersCloseUp) {
+    std::vector<Ref<OrderUIElement>> cards;
+    std::vector<float> xs;
+    for (const auto& order : m_Orders) {
+        cards.push_back(CardOf(order));
+        xs.push_back(X(cards.back()));
+    }
+    const auto cake = BoardManagement::Helpers::BoardItemExtensions::ContentContainer(m_Cake);
+    ASSERT_NE(cake, nullptr);
+    const Vec3 icon = cards[1]->GetItemIconTransform(0).Position();
+    const float flight = glm::distance(cake->Position(), icon);
+
+    Serve(m_Orders[1]);
+    // At 0.1, 0.25 and 0.45 s.
+    for (const double step : {0.1, 0.15, 0.2}) {
+        Play(step);
+        EXPECT_THAT(Golds(), testing::ElementsAre(5, 6, 7));
+        for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(X(cards[i]), xs[i]) << "card " << i;
+    }
+    // Nearly there at 0.5 s, in the card where the player saw it.
+    Play(0.05);
+    EXPECT_LT(glm::distance(cake->Position(), icon), 0.05F * flight);
+
+    // It fades where it stands at 0.75 s, and then the next order takes its place.
+    Play(0.25);
+    EXPECT_TRUE(cards[1]->Node().ActiveSelf());
+    EXPECT_THAT(Golds(), testing::ElementsAre(5, 6, 7));
+    Play(5 * kSettled);
+    EXPECT_THAT(Golds(), testing::ElementsAre(5, 7, 8));
+    EXPECT_NEAR(X(cards[2]), xs[1], 2);
+}
+
+TEST_F(OrderStripTest, TwoOrdersServedOneAfterTheOtherBothKeepTheirPlaces) {
+    Serve(m_Orders[1]);
+    Play(0.2);
+    Serve(m_Orders[0]);
+    // The first card fades while the items of the second still fly.
+    for (const double step : {0.25, 0.2}) {
+        Play(step);
+        EXPECT_THAT(Golds(), testing::ElementsAre(5, 6, 7));
+    }
+    Play(5 * kSettled);
+    EXPECT_EQ(Slot(0)->GetItem(), nullptr);
+    EXPECT_EQ(Slot(1)->GetItem(), nullptr);
+    EXPECT_THAT(Golds(), testing::ElementsAre(7, 8));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ struct Spout final : BoardManagement::Source {
 struct CardsStandIn final : IOrderCards {
     void CreateCard(const std::shared_ptr<Order>& order) override { created.push_back(order); }
     void UpdateCard(const std::shared_ptr<Order>& order) override { updated.push_back(order); }
+    void FreezeCard(const std::shared_ptr<Order>& /*order*/) override {}
     void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) override {
         removed.push_back(order);
         pendingRemovals.push_back(std::move(onRemoved));

@@ -1,5 +1,6 @@
 #include "economy/orders/ui/OrderCards.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -110,13 +111,25 @@ void OrderCards::UpdateCard(const std::shared_ptr<Order>& order) {
     }
 }
 
+void OrderCards::FreezeCard(const std::shared_ptr<Order>& order) {
+    const auto found = m_OrderUIElements.find(order);
+    if (found == m_OrderUIElements.end()) return;
+    Freeze(found->second);
+}
+
+void OrderCards::Freeze(const Ref<OrderUIElement>& card) {
+    if (std::ranges::find(m_FrozenOrderElements, card) == m_FrozenOrderElements.end()) {
+        m_FrozenOrderElements.push_back(card);
+    }
+    card->GetFinishButton()->SetInteractable(false);
+}
+
 void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) {
     const Ref<OrderUIElement> card = UnsetOrderUIElement(order);
     if (!card) return;
-    m_FrozenOrderElement = card;
-    card->GetFinishButton()->SetInteractable(false);
+    Freeze(card);
     card->OnGetDestroyed({this, [this, card, order, onRemoved = std::move(onRemoved)] {
-                              if (m_FrozenOrderElement == card) m_FrozenOrderElement = nullptr;
+                              std::erase(m_FrozenOrderElements, card);
                               card->Node().SetActive(false);
                               PoolFor(*order).push_back(card);
                               RebuildOrderLayout();
@@ -127,7 +140,12 @@ void OrderCards::RemoveCard(const std::shared_ptr<Order>& order, Action onRemove
 
 void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
                               const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) {
-    const int frozenAt = m_FrozenOrderElement ? m_FrozenOrderElement->Node().SiblingIndex() : -1;
+    // The frozen cards from the left, so that putting each back moves none of those put back before it.
+    std::vector<std::pair<int, Ref<OrderUIElement>>> frozen;
+    for (const Ref<OrderUIElement>& card : m_FrozenOrderElements) {
+        frozen.emplace_back(card->Node().SiblingIndex(), card);
+    }
+    std::ranges::sort(frozen, {}, &std::pair<int, Ref<OrderUIElement>>::first);
     const std::vector<Ref<SceneNode>> before = StripCards();
     // The lines' marks first, so that a card that has just become ready shows the whole order's marks alone until the
     // next check.
@@ -143,7 +161,7 @@ void OrderCards::ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
             card->Node().SetSiblingIndex(place++);
         }
     }
-    if (m_FrozenOrderElement) m_FrozenOrderElement->Node().SetSiblingIndex(frozenAt);
+    for (const auto& [index, card] : frozen) card->Node().SetSiblingIndex(index);
     // The strip glides only when told to, and as many ready orders as before may still be other ones.
     if (StripCards() != before) RebuildOrderLayout();
     if (readyCountChanged) ScrollToStart();
@@ -203,9 +221,9 @@ void OrderCards::HideTutorial() {
 }
 
 Ref<Transform> OrderCards::DeliveryTarget(const std::shared_ptr<Order>& order, int line) const {
-    const Ref<OrderUIElement> card = m_FrozenOrderElement && m_FrozenOrderElement->GetOrder() == order
-                                         ? m_FrozenOrderElement
-                                         : GetOrderUIElement(order);
+    const auto frozen = std::ranges::find(m_FrozenOrderElements, order,
+                                          [](const Ref<OrderUIElement>& card) { return card->GetOrder(); });
+    const Ref<OrderUIElement> card = frozen != m_FrozenOrderElements.end() ? *frozen : GetOrderUIElement(order);
     return &card->GetItemIconTransform(line);
 }
 

@@ -34,6 +34,7 @@ public:
 
     void CreateCard(const std::shared_ptr<Order>& order) override;
     void UpdateCard(const std::shared_ptr<Order>& order) override;
+    void FreezeCard(const std::shared_ptr<Order>& order) override;
     void RemoveCard(const std::shared_ptr<Order>& order, Action onRemoved) override;
     void ArrangeCards(const std::vector<std::shared_ptr<Order>>& ready,
                       const std::vector<std::shared_ptr<Order>>& waiting, bool readyCountChanged) override;
@@ -59,6 +60,7 @@ private:
     void OnDestroy() override;
 
     std::deque<Ref<OrderUIElement>>& PoolFor(const Order& order);
+    void Freeze(const Ref<OrderUIElement>& card);
     void ScrollToStart() const;
     /// The strip's cards from the left, idle ones too.
     std::vector<Ref<SceneNode>> StripCards() const;
@@ -78,8 +80,9 @@ private:
     Ref<SceneNode> m_UIElementBlueprint;
 
     std::unordered_map<std::shared_ptr<Order>, Ref<OrderUIElement>> m_OrderUIElements;
-    /// The card that fades away; it keeps its place while the others are arranged.
-    Ref<OrderUIElement> m_FrozenOrderElement;
+    /// The cards of delivered orders, from the press until they have faded away: they keep their places while the
+    /// others are arranged. Several when orders are served in quick succession.
+    std::vector<Ref<OrderUIElement>> m_FrozenOrderElements;
     /// Idle cards for orders of one, two and three lines.
     std::array<std::deque<Ref<OrderUIElement>>, Order::kMaxItems> m_OrderUIElementPools;
     /// Those of the last arrangement, first in the strip first.
