@@ -11,6 +11,7 @@
 #include "board/components/IChest.h"
 #include "board/core/BoardSlot.h"
 #include "board/sources/Source.h"
+#include "economy/shop/ShopSectionUI.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/ScrollView.h"
 #include "events/bus/GlobalEventManager.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
@@ -146,12 +148,24 @@ void Catalogue::SetUpCatalogue() {
         BuildItemRows();
         BuildPopup();
         BuildRoomEntries();
+        CullHiddenRows();
     } catch (const std::exception& error) {
         // Whatever was built stays on show, and a new install's first discoveries do not wait for rows that will
         // never be finished.
         m_CatalogueCanvas->SetEnabled(true);
         m_CatalogueReady = true;
         Log::Exception("Couldn't set catalogue!", error);
+    }
+}
+
+void Catalogue::CullHiddenRows() {
+    for (const Ref<SceneNode>& page : m_CataloguePanels) {
+        if (!page) continue;
+        if (const Ref<ScrollView> view = page->GetComponentInChildren<ScrollView>()) {
+            Shop::ScrollRectExtensions::DisableHiddenContentChild(
+                *view, Shop::ScrollRectExtensions::kDistanceToRecalcVisibility,
+                Shop::ScrollRectExtensions::kDistanceMarginForLoad);
+        }
     }
 }
 
