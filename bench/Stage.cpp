@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +34,15 @@ Engine::HostOptions OptionsFor(std::string_view fixture, const std::filesystem::
     return options;
 }
 
+Engine::HostOptions OptionsFor(const SavedGame& save, const std::filesystem::path& dataFolder) {
+    std::filesystem::copy(std::filesystem::path(FIXTURES_FOLDER) / save.fixture / "data", dataFolder,
+                          std::filesystem::copy_options::recursive);
+    Engine::HostOptions options = App::GameOptions();
+    options.dataFolder = dataFolder;
+    options.unixMilliseconds = save.launchTime;
+    return options;
+}
+
 Engine::Vec2 TouchPoint(std::string_view target) {
     return Playtest::Target(std::string(target)).TouchPoint();
 }
@@ -41,6 +51,8 @@ Engine::Vec2 TouchPoint(std::string_view target) {
 
 Stage::Stage(std::string_view fixture, Engine::Display* display)
     : m_Game(OptionsFor(fixture, m_DataFolder.Path(), display)), m_IsDrawing(display != nullptr) {}
+
+Stage::Stage(const SavedGame& save) : m_Game(OptionsFor(save, m_DataFolder.Path())), m_IsDrawing(false) {}
 
 const Engine::DrawList& Stage::Frame() {
     const double begin = ThreadCpuMilliseconds();
@@ -76,6 +88,16 @@ void Stage::Drag(std::string_view from, std::string_view to) {
         Frame();
     }
     Engine::Input::Post(Engine::PointerReleased{end, Engine::PointerButton::Primary});
+    Frame();
+}
+
+Engine::Vec2 Stage::PointOn(std::string_view target) {
+    return TouchPoint(target);
+}
+
+void Stage::Wheel(Engine::Vec2 at, float notches) {
+    Engine::Input::Post(Engine::PointerMoved{at});
+    Engine::Input::Post(Engine::WheelTurned{{0, notches}});
     Frame();
 }
 

@@ -14,6 +14,7 @@
 #include "board/sources/ChestSource.h"
 #include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/Source.h"
+#include "economy/shop/ShopSectionUI.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/ScrollView.h"
 #include "events/bus/GlobalEventManager.h"
 #include "events/saving/SerializationContext.h"
 #include "framework/helpers/RequireFields.h"
@@ -141,12 +143,24 @@ void Catalogue::SetUpCatalogue() {
         BuildItemRows();
         BuildPopup();
         BuildRoomEntries();
+        CullHiddenRows();
     } catch (const std::exception& error) {
         // Whatever was built stays on show, and a new install's first discoveries do not wait for rows that will
         // never be finished.
         m_CatalogueCanvas->SetEnabled(true);
         m_CatalogueReady = true;
         Log::Exception("Couldn't set catalogue!", error);
+    }
+}
+
+void Catalogue::CullHiddenRows() {
+    for (const Ref<SceneNode>& page : m_CataloguePanels) {
+        if (!page) continue;
+        if (const Ref<ScrollView> view = page->GetComponentInChildren<ScrollView>()) {
+            Shop::ScrollRectExtensions::DisableHiddenContentChild(
+                *view, Shop::ScrollRectExtensions::kDistanceToRecalcVisibility,
+                Shop::ScrollRectExtensions::kDistanceMarginForLoad);
+        }
     }
 }
 

@@ -71,6 +71,8 @@ private:
     Ref<SceneNode> PanelOf(Tab tab) const;
     void BuildPopup();
     void BuildRoomEntries();
+    /// Every tab page that scrolls drops the rows far outside its view, as the shop's lists do.
+    void CullHiddenRows();
 
     /// How many discovered items are saved.
     static int StoredUnlockedItemCount();
