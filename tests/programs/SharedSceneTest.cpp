@@ -11,7 +11,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "events/accessors/Level.h"
 #include "events/saving/SerializationContext.h"
+#include "economy/levels/LevelProgressionManager.h"
+#include "items/components/Roles.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
 #include "items/saves/InitialSave.h"
 #include "playtest/Gestures.h"
@@ -172,6 +175,34 @@ TEST_F(SharedSceneTest, ASpotlightWaitsUntilThePopupIsClosedWhicheverCameFirst) 
     Tutorial::ShowHand();
     m_Session.Wait(1);
     EXPECT_EQ(WhyHidden(Node("Tutorial/Hand")), std::nullopt);
+}
+
+TEST_F(SharedSceneTest, AtAndPastTheTopOfTheLevelTableTheLevelInfoShowsWhatTheLastLevelUpGave) {
+    const size_t rows = LevelProgression::LevelProgressionManager::Instance()->Levels().size();
+    // The top itself, and a player above a table that has since become shorter.
+    for (const size_t level : {rows + 1, rows + 4}) {
+        SCOPED_TRACE(level);
+        LevelProgression::Level::Variable()->SetValue(static_cast<int>(level));
+        // Played on for a moment, so that the level is saved before the game is killed.
+        m_Session.Wait(1);
+        m_Session.Restart(0);
+        m_Session.Wait(8);
+
+        std::vector<Ref<Sprite>> last;
+        for (const auto& reward : LevelProgression::LevelProgressionManager::Instance()->Levels().back().itemRewards) {
+            last.push_back(reward->Template()->GetComponent<BoardManagement::IItemIcon>()->GetIcon());
+        }
+        ASSERT_FALSE(last.empty());
+
+        Tap("Hud/Top/Bar/Level");
+        SceneNode& tray = Node("Popup/Panel/Content/LevelInfo/Rewards/Tray");
+        std::vector<Ref<Sprite>> shown;
+        for (const Ref<Image> slot : tray.GetComponentsInChildren<Image>()) {
+            if (&slot->Node() != &tray && WhyHidden(slot->Node()) == std::nullopt) shown.push_back(slot->GetSprite());
+        }
+        EXPECT_EQ(shown, last);
+        Tap("Popup/Panel/Exit");
+    }
 }
 
 TEST_F(SharedSceneTest, TheDatabaseHasWholeChainsAndEverySharedPicture) {
