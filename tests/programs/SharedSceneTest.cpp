@@ -7,13 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/levels/LevelProgressionManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "events/accessors/Level.h"
 #include "events/saving/SerializationContext.h"
-#include "economy/levels/LevelProgressionManager.h"
 #include "items/components/Roles.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
 #include "items/saves/InitialSave.h"
