@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "shell/developer/SandboxMode.h"
 #include "shell/feedback/SoundManager.h"
 #include "shell/flights/ItemAnimator.h"
 #include "shell/popup/LevelPopup.h"
@@ -203,6 +205,20 @@ TEST_F(SharedSceneTest, AtAndPastTheTopOfTheLevelTableTheLevelInfoShowsWhatTheLa
         EXPECT_EQ(shown, last);
         Tap("Popup/Panel/Exit");
     }
+}
+
+TEST_F(SharedSceneTest, OnlyInSandboxModeDoesAGameWithoutTheDebugSceneLoadIt) {
+    const auto debugScenes = [] {
+        return std::ranges::count(SceneManager::Get().Scenes(), "Debug",
+                                  [](const auto& scene) { return scene->Name(); });
+    };
+    EXPECT_EQ(debugScenes(), 0);
+
+    Sandbox::SandboxMode::Variable()->SetValue(true);
+    m_Session.Wait(1);
+    m_Session.Restart(0);
+    m_Session.Wait(8);
+    EXPECT_EQ(debugScenes(), 1);
 }
 
 TEST_F(SharedSceneTest, TheDatabaseHasWholeChainsAndEverySharedPicture) {
