@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,16 +8,20 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/levels/LevelProgressionManager.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "events/accessors/Level.h"
 #include "events/saving/SerializationContext.h"
+#include "items/components/Roles.h"
 #include "items/database/RuntimeDatabaseExtensions.h"
 #include "items/saves/InitialSave.h"
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "shell/developer/SandboxMode.h"
 #include "shell/feedback/SoundManager.h"
 #include "shell/flights/ItemAnimator.h"
 #include "shell/popup/LevelPopup.h"
@@ -172,6 +177,48 @@ TEST_F(SharedSceneTest, ASpotlightWaitsUntilThePopupIsClosedWhicheverCameFirst) 
     Tutorial::ShowHand();
     m_Session.Wait(1);
     EXPECT_EQ(WhyHidden(Node("Tutorial/Hand")), std::nullopt);
+}
+
+TEST_F(SharedSceneTest, AtAndPastTheTopOfTheLevelTableTheLevelInfoShowsWhatTheLastLevelUpGave) {
+    const size_t rows = LevelProgression::LevelProgressionManager::Instance()->Levels().size();
+    // The top itself, and a player above a table that has since become shorter.
+    for (const size_t level : {rows + 1, rows + 4}) {
+        SCOPED_TRACE(level);
+        LevelProgression::Level::Variable()->SetValue(static_cast<int>(level));
+        // Played on for a moment, so that the level is saved before the game is killed.
+        m_Session.Wait(1);
+        m_Session.Restart(0);
+        m_Session.Wait(8);
+
+        std::vector<Ref<Sprite>> last;
+        for (const auto& reward : LevelProgression::LevelProgressionManager::Instance()->Levels().back().itemRewards) {
+            last.push_back(reward->Template()->GetComponent<BoardManagement::IItemIcon>()->GetIcon());
+        }
+        ASSERT_FALSE(last.empty());
+
+        Tap("Hud/Top/Bar/Level");
+        SceneNode& tray = Node("Popup/Panel/Content/LevelInfo/Rewards/Tray");
+        std::vector<Ref<Sprite>> shown;
+        for (const Ref<Image> slot : tray.GetComponentsInChildren<Image>()) {
+            if (&slot->Node() != &tray && WhyHidden(slot->Node()) == std::nullopt) shown.push_back(slot->GetSprite());
+        }
+        EXPECT_EQ(shown, last);
+        Tap("Popup/Panel/Exit");
+    }
+}
+
+TEST_F(SharedSceneTest, OnlyInSandboxModeDoesAGameWithoutTheDebugSceneLoadIt) {
+    const auto debugScenes = [] {
+        return std::ranges::count(SceneManager::Get().Scenes(), "Debug",
+                                  [](const auto& scene) { return scene->Name(); });
+    };
+    EXPECT_EQ(debugScenes(), 0);
+
+    Sandbox::SandboxMode::Variable()->SetValue(true);
+    m_Session.Wait(1);
+    m_Session.Restart(0);
+    m_Session.Wait(8);
+    EXPECT_EQ(debugScenes(), 1);
 }
 
 TEST_F(SharedSceneTest, TheDatabaseHasWholeChainsAndEverySharedPicture) {

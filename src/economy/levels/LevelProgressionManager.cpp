@@ -251,9 +251,10 @@ void LevelProgressionManager::DoLevelUp() {
 void LevelProgressionManager::SetLevelInfoPopup() const {
     ::UI::LevelPopup::Sprites pictures;
     const int level = m_Level->Value();
-    // At the top of the table no level-up is to come, and so nothing that it brings.
-    if (level >= 1 && static_cast<size_t>(level) <= m_Levels.size()) {
-        for (const std::shared_ptr<ItemInstance>& reward : m_Levels[static_cast<size_t>(level) - 1].itemRewards) {
+    // At the top of the table, and past it, the popup goes on showing what the last row gave.
+    if (level >= 1 && !m_Levels.empty()) {
+        const size_t row = std::min(static_cast<size_t>(level) - 1, m_Levels.size() - 1);
+        for (const std::shared_ptr<ItemInstance>& reward : m_Levels[row].itemRewards) {
             if (!reward || !reward->Template()) continue;
             if (const Ref<Sprite> icon = IconOf(*reward)) pictures.push_back(icon);
         }

@@ -42,7 +42,8 @@ public:
 
     void CheckLevelUp();
     void DoLevelUp();
-    /// Tells the level-info popup what the next level-up brings; at the top of the table, where none comes, nothing.
+    /// Tells the level-info popup what the next level-up brings; at the top of the table, where none comes, what the
+    /// last one brought.
     void SetLevelInfoPopup() const;
 
     void OnValidate() override;

@@ -15,6 +15,7 @@
 #include "shell/analytics/Analytics.h"
 #include "shell/developer/ContextMenuManager.h"
 #include "shell/developer/SandboxMode.h"
+#include "shell/navigation/SceneTransitionManager.h"
 
 namespace Sandbox {
 namespace {
@@ -23,6 +24,7 @@ using Kestrune::Analytics;
 using LevelProgression::Level;
 using SceneManagement::SceneChangeRequestEvent;
 using SceneManagement::SceneId;
+using SceneManagement::SceneTransitionManager;
 
 constexpr int kPortionsAcross = 3;
 constexpr float kPortionSide = 0.3333F;
@@ -106,6 +108,11 @@ void SandboxManager::OnPhraseAccepted() {
 void SandboxManager::SwitchOn() {
     GEM::AddListener(Bind<&SandboxManager::OnSceneChangeRequest>(this), Priority::VeryLow);
     m_DisableSandboxModeEvent->AddListener(Bind<&SandboxManager::OnDisableRequested>(this));
+    // The mode is switched off in the debug scene, which its button leads to. A build that does not load that scene
+    // with the others gets it now, or the mode could never be left.
+    if (!Core::BuildSettings::Get().loadsDebugScene && SceneTransitionManager::HasInstance()) {
+        SceneTransitionManager::Instance()->LoadLater(SceneId::Debug);
+    }
     SandboxMode::Variable()->SetValue(true);
     Variable::SavePrefsStore();
 }

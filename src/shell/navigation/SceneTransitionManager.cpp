@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -103,6 +105,23 @@ void SceneTransitionManager::OnAllScenesLoaded() {
     Conditional::WaitFrames(kFramesUntilBarShows).Do([] {
         ToggleNavigationBarVisibilityEvent::Get(true).SendGlobal();
     });
+}
+
+void SceneTransitionManager::LoadLater(SceneId id) {
+    if (SceneExtensions::GetScene(id) || std::ranges::count(m_LateLoads, id) > 0) return;
+    m_LateLoads.push_back(id);
+    const auto load = SceneManager::Get().LoadSceneAsync(std::string(EnumName(id)), LoadMode::Additive);
+    Conditional::If({this, [load] { return load->IsDone(); }})
+        .Do({this, [this, id] {
+                 std::erase(m_LateLoads, id);
+                 // Before all scenes are in, the loader's own search finds it along with the others.
+                 for (const Ref<SceneController> controller : SceneManager::Get().FindAll<SceneController>()) {
+                     if (std::ranges::count(m_SceneControllers, controller) == 0 &&
+                         controller->Node().GetScene() == SceneExtensions::GetScene(id)) {
+                         m_SceneControllers.push_back(controller);
+                     }
+                 }
+             }});
 }
 
 void SceneTransitionManager::OnValidate() {

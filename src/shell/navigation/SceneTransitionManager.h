@@ -39,6 +39,9 @@ public:
 
     /// For the loader: shows the initial scene, and then the navigation bar.
     void OnAllScenesLoaded();
+    /// Loads a scene that the loader leaves out, unless it is loaded or on its way. Once it is in, it is hidden until
+    /// it is changed to, like the others.
+    void LoadLater(SceneId id);
 
 private:
     void OnValidate() override;
@@ -63,6 +66,8 @@ private:
     bool m_Debug = false;
 
     std::vector<Ref<SceneController>> m_SceneControllers;
+    /// The scenes that `LoadLater` has asked for and that are not in yet.
+    std::vector<SceneId> m_LateLoads;
     SceneId m_CurrentSceneId = SceneId::None;
     Conditional m_PendingFadeIn;
     TransitionHint m_Hint;

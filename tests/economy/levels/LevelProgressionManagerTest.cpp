@@ -89,8 +89,8 @@ TEST_F(LevelProgressionManagerTest, RisesAtMostFourLevelsAChangeAndStopsAtTheTop
         EXPECT_EQ(LevelVariable().Value(), level);
     }
     EXPECT_EQ(Experience().Value(), 6 * kStep + 1 + 4 * kPlenty);
-    // Nothing comes after the top, so the info popup shows nothing.
-    EXPECT_EQ(m_Popups.back(), "info 0");
+    // Nothing comes after the top, so the info popup goes on showing what the last level-up gave.
+    EXPECT_EQ(m_Popups.back(), "info 1");
 
     for (const auto& [level, requirement] :
          {std::pair(0, -1), std::pair(1, kStep), std::pair(kRows, kRows * kStep), std::pair(kTopLevel, -1)}) {
