@@ -1,10 +1,10 @@
 #include "board/boosters/DropBoosters.h"
 
-#include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "board/core/BoardSlot.h"
+#include "board/sources/BoxSource.h"
+#include "board/sources/DeterministicBoxSource.h"
 #include "board/sources/Source.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Log.h"
@@ -15,16 +15,9 @@
 namespace BoardManagement::inline Components {
 namespace {
 
-/// Boxes hand out a fixed number of items, which a copy would double. Known by the tags that their records carry.
-constexpr std::array<std::string_view, 2> kBoxTags = {
-    "BoardManagement.Components.BoxSource, GameLogic",
-    "BoardManagement.Components.DeterministicBoxSource, GameLogic",
-};
-
+/// Boxes hand out a fixed number of items, which a copy would double.
 bool IsBox(const ItemInstance& item) {
-    return std::ranges::any_of(item.Components(), [](const auto& component) {
-        return std::ranges::find(kBoxTags, component->GetTypeName()) != kBoxTags.end();
-    });
+    return item.HasComponent<BoxSource>() || item.HasComponent<DeterministicBoxSource>();
 }
 
 }  // namespace

@@ -22,23 +22,23 @@ using ResourceManagement::EarnInfiniteEnergyEvent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Carries the tag of a box's record, as the boxes of the board do. Added to live items only: no record can name it.
-struct BoxTag final : ItemComponent {
-    std::string_view GetTypeName() const override { return "BoardManagement.Components.BoxSource, GameLogic"; }
-};
-
 /// The sources' board with its teas and machine, and one booster of each kind: "Copy1" copies items up to level 2 but
 /// no sources, "Copy2" anything up to level 7; "Charge1" supercharges, "Boost1" gives 5 minutes of free energy,
-/// "Skip1" skips 30 minutes, and "Gift1" leaves a Tea2 behind. Collection is granted on the selected slot only.
+/// "Skip1" skips 30 minutes, and "Gift1" leaves a Tea2 behind; "Crate1" and "Parcel1" are boxes of the two kinds.
+/// Collection is granted on the selected slot only.
 class BoostersTest : public SourcesTest {
 protected:
-    BoostersTest() : SourcesTest([](TypeRegistry& types) { types.Add<BoxTag>(); }) {
+    BoostersTest() {
         WriteContent("data/Items/Copy.yaml",
                      Chain("Copy", 6, "Duplicator: {MaxLevel: 2, CanDuplicateSources: false}", "Duplicator: {}"));
         WriteContent("data/Items/Charge.yaml", Chain("Charge", 16, "SuperCharger"));
         WriteContent("data/Items/Boost.yaml", Chain("Boost", 17, "EnergyBoost: {Minutes: 5}"));
         WriteContent("data/Items/Skip.yaml", Chain("Skip", 18, "TimeSkipper: {Minutes: 30}"));
         WriteContent("data/Items/Gift.yaml", Chain("Gift", 19, "ShapeShifter: {targetTemplate: Items/Tea/Tea2}"));
+        WriteContent("data/Items/Crate.yaml",
+                     Chain("Crate", 20, "BoxSource: {spawnCount: 3, items: [Items/Tea/Tea1]}"));
+        WriteContent("data/Items/Parcel.yaml",
+                     Chain("Parcel", 21, "DeterministicBoxSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override {
@@ -83,20 +83,23 @@ TEST_F(BoostersTest, ADuplicatorRefusesWhatItMayNotCopyAndTheDropGoesOn) {
     struct Case {
         const char* what;
         std::function<void()> place;
+        // Boxes are sources too: only the duplicator that copies sources shows that they are refused as boxes.
+        const char* duplicator = "Copy1";
     };
     const std::vector<Case> cases = {
         {"above its level", [] { Place("Tea3", 4); }},
         {"a source", [] { Load(Machine(5), 4); }},
-        {"a box", [] { Place("Tea1", 4)->AddComponent<BoxTag>(); }},
+        {"a box", [] { Place("Crate1", 4); }, "Copy2"},
+        {"a box of set contents", [] { Place("Parcel1", 4); }, "Copy2"},
         {"another duplicator", [] { Place("Copy1", 4); }},
         {"hidden", [] { PlaceWith<Hidden>("Tea1", 4); }},
         {"locked", [] { PlaceWith<Locked>("Tea1", 4); }},
     };
     for (const Case& each : cases) {
-        Place("Copy1", 1);
+        const auto duplicator = Place(each.duplicator, 1);
         each.place();
         EXPECT_FALSE(Drop(1, 4)) << each.what;
-        EXPECT_EQ(At(1), "Copy 1") << each.what;
+        EXPECT_EQ(Slot(1)->GetItem(), duplicator) << each.what;
         int items = 0;
         for (int slot = 0; slot < 9; ++slot) items += Slot(slot)->HasItem() ? 1 : 0;
         EXPECT_EQ(items, 2) << each.what;
