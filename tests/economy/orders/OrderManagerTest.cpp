@@ -8,8 +8,9 @@
 #include <gmock/gmock.h>
 
 #include "board/components/Bubble.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/components/OrderCandidate.h"
-#include "board/sources/Source.h"
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
@@ -33,18 +34,6 @@ using ResourceManagement::EarnResourceEvent;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-struct Latch final : BoardManagement::ItemComponent, BoardManagement::ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-struct Veil final : BoardManagement::ItemComponent, BoardManagement::IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-struct Spout final : BoardManagement::Source {
-    std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }
-    bool IsActive() const override { return true; }
-    bool UsesEnergy() const override { return false; }
-};
 
 /// Records what the queue tells its cards, and keeps each removal waiting until the test lets it end.
 struct CardsStandIn final : IOrderCards {
@@ -78,13 +67,13 @@ protected:
     /// The content manager draws from then on.
     static constexpr int kFramesUntilMeasured = 3;
 
-    OrderManagerTest() : OrdersTest([](TypeRegistry& types) { types.Add<Latch, Veil, Spout>(); }) {
+    OrderManagerTest() {
         WriteContent("data/Settings/GlobalSettings.yaml",
                      fmt::format("GlobalSettings: {{MaxOrderQueue: {}}}", kQueueLength));
         WriteContent("data/Items/Pot.yaml", R"(
 - {name: Chain, ItemChain: {id: 3, visibleName: Pot}}
 - {name: Pot1, ItemTemplate: {id: 301, visibleName: Pot 1, m_Components: [ChainMember: {chain: Items/Pot/Chain, level: 1},
-   Spout: {items: [Items/Tea/Tea1]}]}}
+   RechargeableSource: {items: [Items/Tea/Tea1]}]}}
 )");
     }
 
@@ -376,8 +365,8 @@ TEST_F(OrderManagerTest, MarksEveryFreeItemOfTheKindWhileThereAreEnough) {
     // The queue looks again as each later item comes, as it does after the merge that brings a bubble.
     Place("Tea2", 5)->AddComponent<BoardManagement::Bubble>();
     Place("Tea2", 0);
-    PlaceWith<Latch>("Tea2", 1);
-    PlaceWith<Veil>("Tea2", 2);
+    PlaceWith<BoardManagement::Locked>("Tea2", 1);
+    PlaceWith<BoardManagement::Hidden>("Tea2", 2);
     EXPECT_THAT(Ready(), IsEmpty()) << "a locked, hidden or bubbled item does not count";
     EXPECT_FALSE(Slot(0)->GetItem()->HasComponent<OrderCandidate>());
 
