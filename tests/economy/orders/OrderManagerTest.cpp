@@ -317,8 +317,15 @@ TEST_F(OrderManagerTest, DeliveringACheckpointBringsABonusForTheMostNumerousPair
         std::vector<std::pair<const char*, int>> board;
         std::vector<int> queue;
         const char* bonusKind;
+        int padlocked = -1, covered = -1;
     } cases[] = {
         {"the larger group", {{"Cake3", 1}, {"Cake3", 2}, {"Tea4", 3}, {"Tea4", 4}, {"Tea4", 5}}, {50, 2, 3}, "Tea 4"},
+        {"a padlocked and a covered top do not count",
+         {{"Tea4", 1}, {"Tea4", 2}, {"Tea4", 3}, {"Cake3", 4}, {"Cake3", 5}},
+         {50, 2, 3},
+         "Cake 3",
+         2,
+         3},
         {"the first of equal groups", {{"Cake3", 1}, {"Tea4", 2}, {"Cake3", 3}, {"Tea4", 4}}, {50, 2, 3}, "Cake 3"},
         {"no pair", {{"Cake3", 1}, {"Tea4", 2}, {"Tea3", 3}, {"Tea3", 4}}, {2, 3, 4}, nullptr},
     };
@@ -326,7 +333,15 @@ TEST_F(OrderManagerTest, DeliveringACheckpointBringsABonusForTheMostNumerousPair
         SerializationContext::Default().Clear();
         Design({Designed(50, "Tea1", "checkpoint: true, "), Designed(2), Designed(3), Designed(4)});
         Start();
-        for (const auto& [name, slot] : c.board) Place(name, slot);
+        for (const auto& [name, slot] : c.board) {
+            if (slot == c.padlocked) {
+                PlaceWith<BoardManagement::Locked>(name, slot);
+            } else if (slot == c.covered) {
+                PlaceWith<BoardManagement::Hidden>(name, slot);
+            } else {
+                Place(name, slot);
+            }
+        }
         Place("Tea1", 0);
         Queue().TryFinishOrder(Find(50));
         Play(kDelivered);
