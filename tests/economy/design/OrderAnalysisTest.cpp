@@ -19,25 +19,19 @@ namespace {
 using BoardManagement::Source;
 using Orders::Order;
 
-struct Spout final : Source {
-    std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }
-    bool IsActive() const override { return true; }
-    bool UsesEnergy() const override { return false; }
-};
-
 /// Three makers of teas and cakes: "Mill" drops Cake1 at weight 1 and Tea1 at 3, "Pot" only Tea1, "Kettle" Tea2 and
 /// Cake1 at 1 each. "Urn" is a level of their chain too high for its first-level items to be counted.
 class OrderAnalysisTest : public Orders::OrdersTest {
 protected:
-    OrderAnalysisTest() : OrdersTest([](Engine::TypeRegistry& types) { types.Add<Spout>(); }) {
+    OrderAnalysisTest() {
         WriteContent("data/Items/Maker.yaml", R"(
 - {name: Chain, ItemChain: {id: 9, visibleName: Maker}}
 - {name: Mill, ItemTemplate: {id: 901, visibleName: Mill, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 1},
-   Spout: {items: [Items/Cake/Cake1, {weight: 3, item: Items/Tea/Tea1}]}]}}
+   RechargeableSource: {items: [Items/Cake/Cake1, {weight: 3, item: Items/Tea/Tea1}]}]}}
 - {name: Pot, ItemTemplate: {id: 902, visibleName: Pot, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 2},
-   Spout: {items: [Items/Tea/Tea1]}]}}
+   RechargeableSource: {items: [Items/Tea/Tea1]}]}}
 - {name: Kettle, ItemTemplate: {id: 903, visibleName: Kettle, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 3},
-   Spout: {items: [Items/Tea/Tea2, Items/Cake/Cake1]}]}}
+   RechargeableSource: {items: [Items/Tea/Tea2, Items/Cake/Cake1]}]}}
 - {name: Urn, ItemTemplate: {id: 940, visibleName: Urn, m_Components: [ChainMember: {chain: Items/Maker/Chain, level: 40}]}}
 )");
         AddBoard(1, 1);

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "board/sources/Source.h"
 #include "economy/orders/OrderGenerator.h"
 #include "economy/orders/OrdersTest.h"
 #include "events/settings/GlobalSettings.h"
@@ -13,20 +12,8 @@
 namespace Orders::Procedural {
 namespace {
 
-using BoardManagement::ICollectable;
 using BoardManagement::ItemManager;
-using BoardManagement::Source;
 using testing::ElementsAreArray;
-
-struct Spout final : Source {
-    std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }
-    bool IsActive() const override { return true; }
-    bool UsesEnergy() const override { return false; }
-};
-struct Coin final : BoardManagement::ItemComponent, ICollectable {
-    std::string_view GetTypeName() const override { return "Tests.Coin, GameLogic"; }
-    ResourceType GetResourceType() const override { return ResourceType::Gold; }
-};
 
 /// Sources of teas and cakes: "Pot1" drops Tea1 at weight 0.5, "Pot2" drops Pot1 at 0.5 and Cake2, "Pot3" drops Tea1,
 /// Tea2 at 0.25 and coins, which are collectables. "Loop1" and "Loop2" drop each other.
@@ -35,23 +22,27 @@ protected:
     static constexpr int kBoardWidth = 3;
     static constexpr int kMany = 10;
 
-    OrderGeneratorTest() : OrdersTest([](TypeRegistry& types) { types.Add<Spout, Coin>(); }) {
-        WriteContent("data/Items/Coin.yaml", BoardManagement::ChainYaml("Coin", 4, 2, ", Coin"));
+    /// The board draws nothing here, so the energy indicators of its sources report that they have no picture.
+    ~OrderGeneratorTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    OrderGeneratorTest() {
+        WriteContent("data/Items/Coin.yaml",
+                     BoardManagement::ChainYaml("Coin", 4, 2, ", Collectable: {resourceType: Gold, amount: 5}"));
         WriteContent("data/Items/Pot.yaml", R"(
 - {name: Chain, ItemChain: {id: 3, visibleName: Pot}}
 - {name: Pot1, ItemTemplate: {id: 301, visibleName: Pot 1, m_Components: [ChainMember: {chain: Items/Pot/Chain, level: 1},
-   Spout: {items: [{weight: 0.5, item: Items/Tea/Tea1}]}]}}
+   RechargeableSource: {items: [{weight: 0.5, item: Items/Tea/Tea1}]}]}}
 - {name: Pot2, ItemTemplate: {id: 302, visibleName: Pot 2, m_Components: [ChainMember: {chain: Items/Pot/Chain, level: 2},
-   Spout: {items: [{weight: 0.5, item: Items/Pot/Pot1}, Items/Cake/Cake2]}]}}
+   RechargeableSource: {items: [{weight: 0.5, item: Items/Pot/Pot1}, Items/Cake/Cake2]}]}}
 - {name: Pot3, ItemTemplate: {id: 303, visibleName: Pot 3, m_Components: [ChainMember: {chain: Items/Pot/Chain, level: 3},
-   Spout: {items: [Items/Tea/Tea1, {weight: 0.25, item: Items/Tea/Tea2}, Items/Coin/Coin1]}]}}
+   RechargeableSource: {items: [Items/Tea/Tea1, {weight: 0.25, item: Items/Tea/Tea2}, Items/Coin/Coin1]}]}}
 )");
         WriteContent("data/Items/Loop.yaml", R"(
 - {name: Chain, ItemChain: {id: 5, visibleName: Loop}}
 - {name: Loop1, ItemTemplate: {id: 501, visibleName: Loop 1, m_Components: [ChainMember: {chain: Items/Loop/Chain, level: 1},
-   Spout: {items: [Items/Loop/Loop2]}]}}
+   RechargeableSource: {items: [Items/Loop/Loop2]}]}}
 - {name: Loop2, ItemTemplate: {id: 502, visibleName: Loop 2, m_Components: [ChainMember: {chain: Items/Loop/Chain, level: 2},
-   Spout: {items: [Items/Loop/Loop1, Items/Tea/Tea1]}]}}
+   RechargeableSource: {items: [Items/Loop/Loop1, Items/Tea/Tea1]}]}}
 )");
     }
 

@@ -8,8 +8,9 @@
 #include <gmock/gmock.h>
 
 #include "board/components/Bubble.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/components/OrderCandidate.h"
-#include "board/sources/Source.h"
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
@@ -33,18 +34,6 @@ using ResourceManagement::EarnResourceEvent;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-struct Latch final : BoardManagement::ItemComponent, BoardManagement::ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-struct Veil final : BoardManagement::ItemComponent, BoardManagement::IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
-struct Spout final : BoardManagement::Source {
-    std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }
-    bool IsActive() const override { return true; }
-    bool UsesEnergy() const override { return false; }
-};
 
 /// Records what the queue tells its cards, and keeps each removal waiting until the test lets it end.
 struct CardsStandIn final : IOrderCards {
@@ -78,13 +67,13 @@ protected:
     /// The content manager draws from then on.
     static constexpr int kFramesUntilMeasured = 3;
 
-    OrderManagerTest() : OrdersTest([](TypeRegistry& types) { types.Add<Latch, Veil, Spout>(); }) {
+    OrderManagerTest() {
         WriteContent("data/Settings/GlobalSettings.yaml",
                      fmt::format("GlobalSettings: {{MaxOrderQueue: {}}}", kQueueLength));
         WriteContent("data/Items/Pot.yaml", R"(
 - {name: Chain, ItemChain: {id: 3, visibleName: Pot}}
 - {name: Pot1, ItemTemplate: {id: 301, visibleName: Pot 1, m_Components: [ChainMember: {chain: Items/Pot/Chain, level: 1},
-   Spout: {items: [Items/Tea/Tea1]}]}}
+   RechargeableSource: {items: [Items/Tea/Tea1]}]}}
 )");
     }
 
@@ -328,8 +317,15 @@ TEST_F(OrderManagerTest, DeliveringACheckpointBringsABonusForTheMostNumerousPair
         std::vector<std::pair<const char*, int>> board;
         std::vector<int> queue;
         const char* bonusKind;
+        int padlocked = -1, covered = -1;
     } cases[] = {
         {"the larger group", {{"Cake3", 1}, {"Cake3", 2}, {"Tea4", 3}, {"Tea4", 4}, {"Tea4", 5}}, {50, 2, 3}, "Tea 4"},
+        {"a padlocked and a covered top do not count",
+         {{"Tea4", 1}, {"Tea4", 2}, {"Tea4", 3}, {"Cake3", 4}, {"Cake3", 5}},
+         {50, 2, 3},
+         "Cake 3",
+         2,
+         3},
         {"the first of equal groups", {{"Cake3", 1}, {"Tea4", 2}, {"Cake3", 3}, {"Tea4", 4}}, {50, 2, 3}, "Cake 3"},
         {"no pair", {{"Cake3", 1}, {"Tea4", 2}, {"Tea3", 3}, {"Tea3", 4}}, {2, 3, 4}, nullptr},
     };
@@ -337,7 +333,15 @@ TEST_F(OrderManagerTest, DeliveringACheckpointBringsABonusForTheMostNumerousPair
         SerializationContext::Default().Clear();
         Design({Designed(50, "Tea1", "checkpoint: true, "), Designed(2), Designed(3), Designed(4)});
         Start();
-        for (const auto& [name, slot] : c.board) Place(name, slot);
+        for (const auto& [name, slot] : c.board) {
+            if (slot == c.padlocked) {
+                PlaceWith<BoardManagement::Locked>(name, slot);
+            } else if (slot == c.covered) {
+                PlaceWith<BoardManagement::Hidden>(name, slot);
+            } else {
+                Place(name, slot);
+            }
+        }
         Place("Tea1", 0);
         Queue().TryFinishOrder(Find(50));
         Play(kDelivered);
@@ -376,8 +380,8 @@ TEST_F(OrderManagerTest, MarksEveryFreeItemOfTheKindWhileThereAreEnough) {
     // The queue looks again as each later item comes, as it does after the merge that brings a bubble.
     Place("Tea2", 5)->AddComponent<BoardManagement::Bubble>();
     Place("Tea2", 0);
-    PlaceWith<Latch>("Tea2", 1);
-    PlaceWith<Veil>("Tea2", 2);
+    PlaceWith<BoardManagement::Locked>("Tea2", 1);
+    PlaceWith<BoardManagement::Hidden>("Tea2", 2);
     EXPECT_THAT(Ready(), IsEmpty()) << "a locked, hidden or bubbled item does not count";
     EXPECT_FALSE(Slot(0)->GetItem()->HasComponent<OrderCandidate>());
 

@@ -13,11 +13,7 @@ namespace Orders {
 /// A board test that knows the economy too, with two chains: "Tea" of four levels and "Cake" of three.
 class OrdersTest : public BoardManagement::BoardTest {
 protected:
-    explicit OrdersTest(const std::function<void(TypeRegistry&)>& registerMore = {})
-        : BoardTest([registerMore](TypeRegistry& types) {
-              ResourceManagement::RegisterEconomyTypes(types);
-              if (registerMore) registerMore(types);
-          }) {
+    OrdersTest() : BoardTest([](TypeRegistry& types) { ResourceManagement::RegisterEconomyTypes(types); }) {
         WriteContent("data/Items/Tea.yaml", BoardManagement::ChainYaml("Tea", 1, 4));
         WriteContent("data/Items/Cake.yaml", BoardManagement::ChainYaml("Cake", 2, 3));
     }
