@@ -138,6 +138,21 @@ TEST_F(RuntimeDatabaseTest, ASharedIdIsLoggedOnceAndGoesToTheLastTemplate) {
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Duplicate item template id: 101 | Tea 1 | Yam 1"), 1);
     EXPECT_EQ(m_Log.Take(LogLevel::Message, "Duplicate"), 0);
     EXPECT_EQ(Database().GetItemTemplate(101), Template("Yam1"));
+    EXPECT_EQ(Database().GetItemChain(1)->visibleName, "Yam");
+}
+
+TEST_F(RuntimeDatabaseTest, OfTwoTopLevelsTheFirstInTheListIsTheTop) {
+    WriteContent("data/Items/Jug.yaml", R"(
+- {name: Chain, ItemChain: {id: 7, visibleName: Jug}}
+- {name: JugA, ItemTemplate: {id: 702, m_Components: [ChainMember: {chain: Items/Jug/Chain, level: 2}]}}
+- {name: JugB, ItemTemplate: {id: 701, m_Components: [ChainMember: {chain: Items/Jug/Chain, level: 1}]}}
+- {name: JugC, ItemTemplate: {id: 703, m_Components: [ChainMember: {chain: Items/Jug/Chain, level: 2}]}}
+)");
+    Launch("folders: [Items/Jug]");
+    EXPECT_THAT(Ids(*Database().GetItemsOfChain(Database().GetItemChain(7))), ElementsAre(701, 702, 703));
+    EXPECT_TRUE(Template("JugA")->isMaxLevel);
+    EXPECT_FALSE(Template("JugC")->isMaxLevel);
+    EXPECT_FALSE(Template("JugB")->isMaxLevel);
 }
 
 TEST_F(RuntimeDatabaseTest, FaultyContentIsRefusedWithItsPlace) {

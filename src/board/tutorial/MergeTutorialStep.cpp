@@ -6,6 +6,7 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "events/bus/GlobalEventManager.h"
+#include "framework/helpers/Sequences.h"
 #include "shell/tutorial/Tutorial.h"
 
 namespace BoardManagement {
@@ -58,8 +59,8 @@ std::optional<MergeTutorialStep::Pair> PairIn(const Group& group, bool lockedFir
     for (const Ref<BoardSlot>& source : group) {
         if (IsLocked(source)) continue;
         std::optional<MergeTutorialStep::Pair> found;
-        for (const Ref<BoardSlot>& target : group) {
-            if (target == source || !BoardMergeManager::CanMerge(source, target)) continue;
+        for (const Ref<BoardSlot>& target : Helpers::Except(group, source)) {
+            if (!BoardMergeManager::CanMerge(source, target)) continue;
             if (!lockedFirst || IsLocked(target)) return MergeTutorialStep::Pair{source, target};
             if (!found) found = MergeTutorialStep::Pair{source, target};
         }

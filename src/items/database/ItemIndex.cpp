@@ -1,11 +1,16 @@
 #include "items/database/ItemIndex.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "framework/helpers/Sequences.h"
 #include "items/components/ChainMember.h"
 #include "items/templates/WeightedItem.h"
 
@@ -31,19 +36,42 @@ void LogDuplicateIds(const Templates& templates) {
     }
 }
 
+/// The first of the members of the greatest level is the chain's top.
 void FlagMaxLevel(const Templates& members) {
-    const auto top = std::ranges::max_element(members, {}, LevelOf);
-    for (const Ref<ItemTemplate> member : members) member->isMaxLevel = member == *top;
+    const Ref<ItemTemplate> top = Helpers::MaxBy(members, LevelOf);
+    for (const Ref<ItemTemplate> member : members) member->isMaxLevel = member == top;
+}
+
+/// Of several with one id, the later in the list is kept.
+template <class T>
+std::unordered_map<int, Ref<T>> ById(const std::vector<Ref<T>>& list) {
+    // The list's own order, which a hashed table would lose.
+    std::vector<std::pair<Ref<T>, int>> ids;
+    ids.reserve(list.size());
+    for (const Ref<T> each : list) ids.emplace_back(each, each->id);
+    return Helpers::ReverseMap<decltype(ids), Ref<T>, int>(ids);
+}
+
+using Membership = std::pair<Ref<ItemTemplate>, Ref<ItemChain>>;
+
+/// The template with its chain, or neither for a template that is no chain member.
+Membership MembershipOf(Ref<ItemTemplate> item) {
+    if (!item->HasComponent<BoardManagement::ChainMember>()) return {};
+    return {item, item->Chain()};
 }
 
 }  // namespace
 
-ItemIndex::ItemIndex(const Templates& templates, const Chains& chains) {
+ItemIndex::ItemIndex(const Templates& templates, const Chains& chains)
+    : itemsByIds(ById(templates)), chainsByIds(ById(chains)) {
     LogDuplicateIds(templates);
 
+    std::vector<Membership> memberships;
+    memberships.reserve(templates.size());
+    std::ranges::transform(templates, std::back_inserter(memberships), MembershipOf);
+    for (const auto& [item, chain] : Helpers::NonDefault(memberships)) AddChainMember(item, chain);
+
     for (const Ref<ItemTemplate> item : templates) {
-        itemsByIds[item->id] = item;
-        if (item->HasComponent<BoardManagement::ChainMember>()) AddChainMember(item);
         if (const auto table = item->GetComponent<BoardManagement::IDropTable>()) AddSource(item, *table);
         if (const auto icon = item->GetComponent<BoardManagement::IItemIcon>())
             itemIconsByIds[item->id] = icon->GetIcon();
@@ -63,8 +91,7 @@ Templates ItemIndex::SourcesOf(Ref<ItemTemplate> item) const {
     return sources;
 }
 
-void ItemIndex::AddChainMember(Ref<ItemTemplate> item) {
-    const Ref<ItemChain> chain = item->Chain();
+void ItemIndex::AddChainMember(Ref<ItemTemplate> item, Ref<ItemChain> chain) {
     chainsByItems[item] = chain;
     itemsByChains[chain].push_back(item);
 }
@@ -81,7 +108,6 @@ void ItemIndex::AddSource(Ref<ItemTemplate> source, const BoardManagement::IDrop
 void ItemIndex::AddListedChain(Ref<ItemChain> chain) {
     constexpr int kLevelOfEmptyChain = -1;
     const Templates& members = itemsByChains[chain];
-    chainsByIds[chain->id] = chain;
     chainMaxLevels[chain->id] = members.empty() ? kLevelOfEmptyChain : members.back()->Level();
 
     Templates& sources = sourcesOfChain[chain];

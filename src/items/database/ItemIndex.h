@@ -35,7 +35,7 @@ struct ItemIndex {
     std::unordered_set<int> sourceChains;
 
 private:
-    void AddChainMember(Ref<ItemTemplate> item);
+    void AddChainMember(Ref<ItemTemplate> item, Ref<ItemChain> chain);
     void AddSource(Ref<ItemTemplate> source, const BoardManagement::IDropTable& table);
     void AddListedChain(Ref<ItemChain> chain);
 

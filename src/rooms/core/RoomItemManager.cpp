@@ -14,6 +14,7 @@
 #include "events/accessors/Level.h"
 #include "events/records/InterfaceEvents.h"
 #include "framework/helpers/RequireFields.h"
+#include "framework/helpers/Sequences.h"
 #include "framework/steps/Conditional.h"
 #include "rooms/core/RoomItemBlockHolder.h"
 #include "rooms/ui/RoomPopups.h"
@@ -412,9 +413,11 @@ void RoomItemManager::ResetRoomCounts() {
 void RoomItemManager::DownloadOtherRooms() const {
     if (m_Level->Value() < kDownloadLevel) return;
     const int current = CurrentRoomIndex();
-    for (size_t k = 0; k < m_RoomRefs.size(); ++k) {
-        if (static_cast<int>(k) == current) continue;
-        const AssetReference<Room> reference = m_RoomRefs[k];
+    // Past the last room every reference is another room's; an empty one names none to download.
+    const AssetReference<Room> shown = current >= 0 && std::cmp_less(current, m_RoomRefs.size())
+                                           ? m_RoomRefs[static_cast<size_t>(current)]
+                                           : AssetReference<Room>();
+    for (const AssetReference<Room>& reference : Helpers::Except(m_RoomRefs, shown)) {
         AssetCatalogue::Get().GetDownloadSize(
             reference, {this, [reference](AsyncStatus status, int64_t size) {
                             if (status != AsyncStatus::Succeeded || size <= 0) return;
