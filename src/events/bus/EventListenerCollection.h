@@ -108,8 +108,7 @@ private:
             case Owner::Kind::Engine:
                 if (!HandleTable::IsLive(handler.owner.GetHandle())) return false;
                 break;
-            case Owner::Kind::None:
-                break;
+            case Owner::Kind::None: break;
             case Owner::Kind::Shared: {
                 // Kept alive for the length of the call, which may drop the last share.
                 const Owner::Pin pin = handler.owner.Hold();

@@ -51,8 +51,8 @@ private:
     static EventListenerCollection& RequireChannel(int channel, const std::type_info& eventClass);
 
     std::map<int, EventListenerCollection> m_Channels;
-    /// The tables of the low channels, the ones the game uses, by number, so that a send finds them at once. Null where a
-    /// channel has none yet.
+    /// The tables of the low channels, the ones the game uses, by number, so that a send finds them at once. Null where
+    /// a channel has none yet.
     std::vector<EventListenerCollection*> m_NearChannels;
 };
 
