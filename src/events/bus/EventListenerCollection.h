@@ -103,21 +103,22 @@ private:
     /// False when the handler's object is gone, and it was skipped.
     template <class T>
     static bool Call(const Handler& handler, T& evt) {
-        const auto thunk = reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk);
-        switch (handler.owner.GetKind()) {
-            case Owner::Kind::Engine:
-                if (!HandleTable::IsLive(handler.owner.GetHandle())) return false;
-                break;
-            case Owner::Kind::None: break;
-            case Owner::Kind::Shared: {
-                // Kept alive for the length of the call, which may drop the last share.
-                const Owner::Pin pin = handler.owner.Hold();
-                if (!pin) return false;
-                thunk(handler.target, evt);
-                return true;
-            }
+        const Owner::Kind kind = handler.owner.GetKind();
+        if (kind == Owner::Kind::Engine) [[likely]] {
+            if (!HandleTable::IsLive(handler.owner.GetHandle())) return false;
+        } else if (kind == Owner::Kind::Shared) {
+            return CallShared(handler, evt);
         }
-        thunk(handler.target, evt);
+        reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk)(handler.target, evt);
+        return true;
+    }
+
+    /// Keeps the object alive for the length of the call, which may drop its last share.
+    template <class T>
+    [[gnu::noinline]] static bool CallShared(const Handler& handler, T& evt) {
+        const Owner::Pin pin = handler.owner.Hold();
+        if (!pin) return false;
+        reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk)(handler.target, evt);
         return true;
     }
 
