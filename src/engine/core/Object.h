@@ -27,6 +27,10 @@ public:
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
 
+    /// The same as `Find(handle) != nullptr`, in one compare, for a handle that this table gave out: slots are never
+    /// taken away, and a slot's generation moves on when its object goes.
+    static bool IsLive(Handle handle) { return s_Slots[handle.index].generation == handle.generation; }
+
     static size_t LiveCount() { return s_Slots.size() - s_Free.size(); }
 
 private:

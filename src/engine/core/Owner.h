@@ -11,6 +11,8 @@ namespace Engine {
 /// Whose life a stored callback depends on: an engine object, or an object owned by `shared_ptr`.
 class Owner {
 public:
+    enum class Kind : uint8_t { None, Engine, Shared };
+
     /// Says whether the owner is alive, and keeps a shared one alive for the length of a call that may drop it.
     class Pin {
     public:
@@ -53,9 +55,12 @@ public:
                !b.m_Shared.owner_before(a.m_Shared);
     }
 
-private:
-    enum class Kind : uint8_t { None, Engine, Shared };
+    /// For a caller that checks the owner's life often and cheaply, as the event bus does for every handler it calls.
+    Kind GetKind() const { return m_Kind; }
+    /// The engine object's, for an owner of that kind.
+    Handle GetHandle() const { return m_Handle; }
 
+private:
     Owner() = default;
 
     Kind m_Kind = Kind::None;

@@ -49,7 +49,9 @@ PriorityList<EventListenerCollection::Handler>& EventListenerCollection::Change(
 }
 
 void EventListenerCollection::Add(size_t classIndex, Handler handler, Priority priority) {
-    if (!handler.thunk) return;
+    // One whose object is already gone would never be called. Leaving it out also means that a send only ever checks
+    // handles that the engine gave out.
+    if (!handler.thunk || !handler.owner.IsAlive()) return;
     PriorityList<Handler>& handlers = Change(classIndex);
     // Otherwise the handlers of objects that come and go would pile up for the whole run.
     handlers.RemoveIf([](const Handler& each) { return !each.owner.IsAlive(); });

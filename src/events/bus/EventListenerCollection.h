@@ -63,12 +63,20 @@ public:
 
         ++list->sendsUnderWay;
         const ScopeExit done([list] { --list->sendsUnderWay; });
-        for (const Handler& handler : list->handlers) {
-            const Owner::Pin pin = handler.owner.Hold();
-            if (!pin) continue;
-            const auto thunk = reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk);
-            Guarded([&] { thunk(handler.target, evt); }, LogFailure);
-            if (evt.IsConsumed()) break;
+        // The guard is set up once for the whole walk, and again only behind a handler that failed.
+        auto next = list->handlers.begin();
+        const auto end = list->handlers.end();
+        while (next != end) {
+            try {
+                while (next != end) {
+                    if (Call(*next++, evt) && evt.IsConsumed()) return;
+                }
+            } catch (const ContentError&) {
+                throw;
+            } catch (const std::exception& error) {
+                LogFailure(error);
+                if (evt.IsConsumed()) return;
+            }
         }
     }
 
@@ -90,6 +98,28 @@ private:
     template <class T>
     static Handler Erase(const EventListener<T>& handler) {
         return {handler.Target(), reinterpret_cast<void (*)()>(handler.GetThunk()), handler.GetOwner()};
+    }
+
+    /// False when the handler's object is gone, and it was skipped.
+    template <class T>
+    static bool Call(const Handler& handler, T& evt) {
+        const Owner::Kind kind = handler.owner.GetKind();
+        if (kind == Owner::Kind::Engine) [[likely]] {
+            if (!HandleTable::IsLive(handler.owner.GetHandle())) return false;
+        } else if (kind == Owner::Kind::Shared) {
+            return CallShared(handler, evt);
+        }
+        reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk)(handler.target, evt);
+        return true;
+    }
+
+    /// Keeps the object alive for the length of the call, which may drop its last share.
+    template <class T>
+    [[gnu::noinline]] static bool CallShared(const Handler& handler, T& evt) {
+        const Owner::Pin pin = handler.owner.Hold();
+        if (!pin) return false;
+        reinterpret_cast<typename EventListener<T>::Thunk>(handler.thunk)(handler.target, evt);
+        return true;
     }
 
     static void LogFailure(const std::exception& error);

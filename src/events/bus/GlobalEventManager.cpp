@@ -13,8 +13,22 @@ void GlobalEventManager::OnCreate() {
     SkipStart();
 }
 
+namespace {
+
+/// Higher channels, and negative ones, are found in the map.
+constexpr int kNearChannels = 64;
+
+}  // namespace
+
 EventListenerCollection& GlobalEventManager::OpenChannel(int channel) {
-    return Instance()->m_Channels[channel];
+    GlobalEventManager& bus = *Instance();
+    EventListenerCollection& table = bus.m_Channels[channel];
+    if (channel >= 0 && channel < kNearChannels) {
+        const auto near = static_cast<size_t>(channel);
+        if (near >= bus.m_NearChannels.size()) bus.m_NearChannels.resize(near + 1, nullptr);
+        bus.m_NearChannels[near] = &table;
+    }
+    return table;
 }
 
 EventListenerCollection& GlobalEventManager::RequireChannel(int channel, const std::type_info& eventClass) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <typeinfo>
+#include <vector>
 
 #include "events/bus/EventListenerCollection.h"
 #include "framework/singletons/SingletonBehaviour.h"
@@ -35,7 +37,10 @@ public:
     /// Throws `std::logic_error` when nothing has ever been registered on the channel.
     template <EventRecord T>
     static void SendEvent(T& evt, int channel = Channel::kGame) {
-        RequireChannel(channel, typeid(T)).SendEvent(evt);
+        const GlobalEventManager& bus = *Instance();
+        const auto near = static_cast<size_t>(channel);
+        EventListenerCollection* table = near < bus.m_NearChannels.size() ? bus.m_NearChannels[near] : nullptr;
+        (table ? *table : RequireChannel(channel, typeid(T))).SendEvent(evt);
     }
 
 protected:
@@ -46,6 +51,9 @@ private:
     static EventListenerCollection& RequireChannel(int channel, const std::type_info& eventClass);
 
     std::map<int, EventListenerCollection> m_Channels;
+    /// The tables of the low channels, the ones the game uses, by number, so that a send finds them at once. Null where
+    /// a channel has none yet.
+    std::vector<EventListenerCollection*> m_NearChannels;
 };
 
 /// The bus as every feature calls it: `GEM::AddListener(Bind<&Grid::OnMove>(this), Priority::Low, m_Channel)`.

@@ -41,9 +41,12 @@ public:
     /// The first call finds the instance or makes it. From then on the answer stands, even once it has been
     /// destroyed, until another T registers.
     static Ref<T> Instance() {
-        auto& registration = Runtime::Get<Registration>();
-        if (!registration.didCacheInstance) LookUp(registration);
-        return registration.instance;
+        // Short enough to be inlined where it is asked often, as the event bus is by every send.
+        const Registration* registration = Runtime::Find<Registration>();
+        if (registration && registration->didCacheInstance) [[likely]] {
+            return registration->instance;
+        }
+        return FirstInstance();
     }
 
     static bool HasInstance() {
@@ -81,6 +84,12 @@ private:
         Ref<T> instance;
         bool didCacheInstance = false;
     };
+
+    static Ref<T> FirstInstance() {
+        auto& registration = Runtime::Get<Registration>();
+        LookUp(registration);
+        return registration.instance;
+    }
 
     static void LookUp(Registration& registration) {
         if (!HasInstance()) {

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Graveyard.h"
 #include "events/EventsTest.h"
@@ -69,6 +70,17 @@ TEST_F(Bus, OnlyAChannelThatNobodyEverUsedFailsAndTheRecordStillGoesBack) {
         EXPECT_THAT([] { MergeEvent::Get(nullptr, nullptr).SendGlobal(7); },
                     testing::ThrowsMessage<std::logic_error>(testing::StrEq("No MergeEvent listeners for channel 7")));
     }
+}
+
+TEST_F(Bus, EveryChannelNumberIsOneOfItsOwn) {
+    GEM::AddListener(Says('a'), Priority::Normal, 3);
+    GEM::AddListener(Says('b'), Priority::Normal, 64);
+    GEM::AddListener(Says('c'), Priority::Normal, 100'000);
+    GEM::AddListener(Says('d'), Priority::Normal, -3);
+
+    const std::pair<int, std::string> heard[] = {{3, "a"}, {64, "b"}, {100'000, "c"}, {-3, "d"}};
+    for (const auto& [channel, letter] : heard) EXPECT_EQ(Send(channel), letter) << channel;
+    for (const int never : {2, 63, 65, -1}) EXPECT_THROW(Send(never), std::logic_error) << never;
 }
 
 TEST_F(Bus, RemovalTakesOneRegistrationFromEachChannel) {
