@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "board/components/Bubble.h"
+#include "board/components/Hidden.h"
+#include "board/components/Locked.h"
 #include "board/components/OrderCandidate.h"
 #include "board/core/BoardSelectionManager.h"
 #include "board/sources/Source.h"
@@ -35,12 +37,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-struct Latch final : BoardManagement::ItemComponent, BoardManagement::ILocked {
-    std::string_view GetTypeName() const override { return "Tests.Latch, GameLogic"; }
-};
-struct Veil final : BoardManagement::ItemComponent, BoardManagement::IHidden {
-    std::string_view GetTypeName() const override { return "Tests.Veil, GameLogic"; }
-};
 struct Spout final : BoardManagement::Source {
     std::string_view GetTypeName() const override { return "Tests.Spout, GameLogic"; }
     bool IsActive() const override { return true; }
@@ -79,7 +75,7 @@ protected:
     /// The content manager draws from then on.
     static constexpr int kFramesUntilMeasured = 3;
 
-    OrderManagerTest() : OrdersTest([](TypeRegistry& types) { types.Add<Latch, Veil, Spout>(); }) {
+    OrderManagerTest() : OrdersTest([](TypeRegistry& types) { types.Add<Spout>(); }) {
         WriteContent("data/Settings/GlobalSettings.yaml",
                      fmt::format("GlobalSettings: {{MaxOrderQueue: {}}}", kQueueLength));
         WriteContent("data/Items/Pot.yaml", R"(
@@ -378,8 +374,8 @@ TEST_F(OrderManagerTest, MarksEveryFreeItemOfTheKindWhileThereAreEnough) {
     // The queue looks again as each later item comes, as it does after the merge that brings a bubble.
     Place("Tea2", 5)->AddComponent<BoardManagement::Bubble>();
     Place("Tea2", 0);
-    PlaceWith<Latch>("Tea2", 1);
-    PlaceWith<Veil>("Tea2", 2);
+    PlaceWith<BoardManagement::Locked>("Tea2", 1);
+    PlaceWith<BoardManagement::Hidden>("Tea2", 2);
     EXPECT_THAT(Ready(), IsEmpty()) << "a locked, hidden or bubbled item does not count";
     EXPECT_FALSE(Slot(0)->GetItem()->HasComponent<OrderCandidate>());
 
