@@ -478,7 +478,13 @@ void OrderManager::FlyToCard(const std::shared_ptr<ItemInstance>& item, Ref<Tran
         mark->SetCompleted(false);
         mark->isSent = true;
     }
-    if (const Ref<BoardSlot> slot = item->GetSlot()) slot->SetLocked(true);
+    if (const Ref<BoardSlot> slot = item->GetSlot()) {
+        slot->SetLocked(true);
+        // The info panel would go on offering to sell or trash it, and the order would pay for it all the same.
+        if (BoardManagement::CheckSelectedEvent::Get(slot).SendGlobal(Channel::kBoard)->isSelected) {
+            BoardManagement::SelectSlotEvent::Get(nullptr, false).SendGlobal(Channel::kBoard);
+        }
+    }
     const auto container = BoardManagement::Helpers::BoardItemExtensions::ContentContainer(item);
     if (!container) return;
     ItemContainerExtensions::AnimatePosition(*container, target, kDeliverySeconds).SetEase(Ease::InOutQuad);

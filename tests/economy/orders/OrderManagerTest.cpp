@@ -11,6 +11,7 @@
 #include "board/components/Hidden.h"
 #include "board/components/Locked.h"
 #include "board/components/OrderCandidate.h"
+#include "board/core/BoardSelectionManager.h"
 #include "economy/orders/OrderManager.h"
 #include "economy/orders/OrdersTest.h"
 #include "engine/content/Resources.h"
@@ -111,6 +112,7 @@ protected:
         - {{name: Root, rect: {{anchor: fill}}}}
         - {{name: Template, active: false, components: [Image, GraphicLayer]}}
         - {{name: Selection, components: [Image: {{sprite: icons/unknown, raycastTarget: false}}]}}
+- {{name: Selected, components: [BoardSelectionManager]}}
 - name: Orders
   components: [OrderManager: {{m_NewOrderContainer: Orders/Designed, m_OldOrderContainer: Orders/Designed,
                                m_UseCachedData: {}{}}}])",
@@ -440,6 +442,26 @@ TEST_F(OrderManagerTest, ADeliveryFliesTheFirstItemsAwayAndPays) {
     heard.clear();
     Queue().TryFinishOrder(Find(0));
     EXPECT_THAT(heard, ElementsAre("order 0")) << "an order of no gold pays none";
+}
+
+TEST_F(OrderManagerTest, AnItemOnItsWayToTheCardIsSelectedNoMoreSoThatItCannotBeSoldAsWell) {
+    Design({Designed(10, "Tea2"), Designed(20, "Tea1")});
+    Start();
+    Place("Tea2", 0);
+    Place("Tea1", 1);
+    Place("Tea1", 2);
+    const auto selected = [] { return Get<BoardManagement::BoardSelectionManager>("Selected").SelectedSlot(); };
+    const auto select = [](int slot) {
+        BoardManagement::SelectSlotEvent::Get(Slot(slot), true).SendGlobal(Channel::kBoard);
+    };
+
+    select(0);
+    Queue().TryFinishOrder(Find(10));
+    EXPECT_EQ(selected(), nullptr);
+
+    select(2);
+    Queue().TryFinishOrder(Find(20));
+    EXPECT_EQ(selected(), Slot(2)) << "the one left behind";
 }
 
 TEST_F(OrderManagerTest, TwoReadyOrdersForTheSameItemPayOnlyForWhatWasThere) {
