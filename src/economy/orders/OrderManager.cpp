@@ -481,7 +481,9 @@ void OrderManager::FlyToCard(const std::shared_ptr<ItemInstance>& item, Ref<Tran
     if (const Ref<BoardSlot> slot = item->GetSlot()) {
         slot->SetLocked(true);
         // The info panel would go on offering to sell or trash it, and the order would pay for it all the same.
-        if (BoardManagement::CheckSelectedEvent::Get(slot).SendGlobal(Channel::kBoard)->isSelected) {
+        const auto check = BoardManagement::CheckSelectedEvent::Get(slot);
+        check->isSelected = false;
+        if (check.SendGlobal(Channel::kBoard)->isSelected) {
             BoardManagement::SelectSlotEvent::Get(nullptr, false).SendGlobal(Channel::kBoard);
         }
     }
