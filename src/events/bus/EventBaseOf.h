@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Runtime.h"
 #include "events/bus/EventPools.h"
 #include "events/bus/GlobalEventManager.h"
 
@@ -19,7 +18,7 @@ public:
     Pooled& operator=(Pooled&&) = delete;
 
     ~Pooled() {
-        EventPools* pools = m_Record ? Runtime::Find<EventPools>() : nullptr;
+        EventPools* pools = m_Record ? EventPools::Find() : nullptr;
         if (pools) pools->Return(*m_Record);
     }
 
@@ -57,7 +56,7 @@ protected:
     /// Gives each of the fields the value in the same place.
     template <auto... Fields, class... Values>
     static Pooled<T> GetPooledInternal(Values&&... values) {
-        Pooled<T> evt(Runtime::Get<EventPools>().Take<T>());
+        Pooled<T> evt(EventPools::Get().Take<T>());
         (((*evt).*Fields = std::forward<Values>(values)), ...);
         return evt;
     }

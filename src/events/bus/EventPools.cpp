@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassName.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace Events {
 namespace {
@@ -13,6 +14,15 @@ namespace {
 constexpr int kMaxQuietRecords = 5;
 
 }  // namespace
+
+EventPools::~EventPools() {
+    if (s_Current == this) s_Current = nullptr;
+}
+
+EventPools& EventPools::Open() {
+    s_Current = &Runtime::Get<EventPools>();
+    return *s_Current;
+}
 
 EventBase& EventPools::Adopt(size_t classIndex, EventBase* created) {
     std::unique_ptr<EventBase> owned(created);

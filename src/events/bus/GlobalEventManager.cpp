@@ -8,26 +8,26 @@
 
 namespace Events {
 
+GlobalEventManager::~GlobalEventManager() {
+    if (s_Sending == this) s_Sending = nullptr;
+}
+
 void GlobalEventManager::OnCreate() {
+    s_Sending = nullptr;
     SetupInstance(false);
     SkipStart();
 }
 
-namespace {
-
-/// Higher channels, and negative ones, are found in the map.
-constexpr int kNearChannels = 64;
-
-}  // namespace
+const GlobalEventManager& GlobalEventManager::FindForSending() {
+    s_Sending = &*Instance();
+    return *s_Sending;
+}
 
 EventListenerCollection& GlobalEventManager::OpenChannel(int channel) {
     GlobalEventManager& bus = *Instance();
     EventListenerCollection& table = bus.m_Channels[channel];
-    if (channel >= 0 && channel < kNearChannels) {
-        const auto near = static_cast<size_t>(channel);
-        if (near >= bus.m_NearChannels.size()) bus.m_NearChannels.resize(near + 1, nullptr);
-        bus.m_NearChannels[near] = &table;
-    }
+    const auto near = static_cast<size_t>(channel);
+    if (near < kNearChannels) bus.m_NearChannels[near] = &table;
     return table;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <typeinfo>
-#include <vector>
 
 #include "events/bus/EventListenerCollection.h"
 #include "framework/singletons/SingletonBehaviour.h"
@@ -37,23 +37,34 @@ public:
     /// Throws `std::logic_error` when nothing has ever been registered on the channel.
     template <EventRecord T>
     static void SendEvent(T& evt, int channel = Channel::kGame) {
-        const GlobalEventManager& bus = *Instance();
+        const GlobalEventManager& bus = s_Sending ? *s_Sending : FindForSending();
         const auto near = static_cast<size_t>(channel);
-        EventListenerCollection* table = near < bus.m_NearChannels.size() ? bus.m_NearChannels[near] : nullptr;
+        EventListenerCollection* table = near < kNearChannels ? bus.m_NearChannels[near] : nullptr;
         (table ? *table : RequireChannel(channel, typeid(T))).SendEvent(evt);
     }
+
+    ~GlobalEventManager() override;
 
 protected:
     void OnCreate() override;
 
 private:
+    /// Higher channels, and negative ones, are found in the map.
+    static constexpr size_t kNearChannels = 64;
+
+    /// The instance, which it also keeps at hand for the next sends.
+    static const GlobalEventManager& FindForSending();
     static EventListenerCollection& OpenChannel(int channel);
     static EventListenerCollection& RequireChannel(int channel, const std::type_info& eventClass);
 
     std::map<int, EventListenerCollection> m_Channels;
     /// The tables of the low channels, the ones the game uses, by number, so that a send finds them at once. Null where
     /// a channel has none yet.
-    std::vector<EventListenerCollection*> m_NearChannels;
+    std::array<EventListenerCollection*, kNearChannels> m_NearChannels{};
+
+    /// What `Instance` answered the last send. Forgotten when that bus is destroyed, as it is with its run, and when
+    /// another is made, which may take its place.
+    static inline constinit const GlobalEventManager* s_Sending = nullptr;
 };
 
 /// The bus as every feature calls it: `GEM::AddListener(Bind<&Grid::OnMove>(this), Priority::Low, m_Channel)`.

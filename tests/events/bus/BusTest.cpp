@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Graveyard.h"
 #include "events/EventsTest.h"
@@ -138,6 +139,38 @@ TEST_F(Bus, AHandlerWhoseObjectIsGoneIsSkipped) {
     GEM::AddListener(later->Handler());
     GEM::AddListener(Says('c'));
     EXPECT_EQ(Send(), "ac");
+}
+
+TEST_F(Bus, SendsGoToTheBusAndPoolsOfTheRunAsItIsNow) {
+    const auto heldAtOnce = [] {
+        std::vector<Pooled<Ping>> held;
+        held.reserve(6);
+        for (int i = 0; i < 6; ++i) held.push_back(Ping::Get().SendGlobal());
+    };
+    GEM::AddListener(Says('a'));
+    heldAtOnce();
+    EXPECT_EQ(std::exchange(m_Heard, {}), "aaaaaa");
+    EXPECT_EQ(m_Log.Take(LogLevel::Error, "6 instances of MoveValidateEvent"), 1);
+
+    // A bus that is on its way out gives way to the one made after it, which knows nothing of the first one's handlers.
+    Destroy(GEM::Instance()->Node());
+    GEM::CreateSingletonInstance();
+    EXPECT_THROW(Send(), std::logic_error);
+    GEM::AddListener(Says('b'));
+    EXPECT_EQ(Send(), "b");
+    // Once it is gone for good, and none has taken its place, a send says so.
+    Destroy(GEM::Instance()->Node());
+    Step();
+    EXPECT_THAT([this] { Send(); }, testing::ThrowsMessage<MissingReferenceError>(
+                                        testing::StrEq("The GlobalEventManager has been destroyed")));
+
+    // Nothing of the last run is left to the next one: not the bus, and not the records.
+    Relaunch();
+    EXPECT_THROW(Send(), std::logic_error);
+    GEM::AddListener(Says('c'));
+    heldAtOnce();
+    EXPECT_EQ(m_Heard, "cccccc");
+    EXPECT_EQ(m_Log.Take(LogLevel::Error, "6 instances of MoveValidateEvent"), 1);
 }
 
 TEST_F(Bus, ATableDropsTheHandlersOfObjectsThatAreGone) {
