@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Game.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/graphics/Letterbox.h"
 #include "engine/storage/SettingsFile.h"
@@ -13,6 +12,7 @@
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "programs/ShippedGame.h"
 #include "support/Folders.h"
 #include "support/VirtualDesktop.h"
 
@@ -36,10 +36,7 @@ struct Pair {
 /// From a run without a window, which lays the board out the same way.
 Pair FindThePair() {
     const TemporaryFolder folder;
-    HostOptions options = App::GameOptions();
-    options.contentFolder = SourceFolder() / "content";
-    options.builtFolder = BuildFolder() / "assets";
-    options.dataFolder = folder.Path();
+    const HostOptions options = ShippedGame(folder.Path());
     Playtest::Session session(options);
     session.Wait(10);
     const auto onDesktop = [](Vec2 point) {

@@ -12,12 +12,12 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Game.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/SettingsFile.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "programs/ShippedGame.h"
 #include "support/Folders.h"
 
 namespace Testing {
@@ -72,10 +72,7 @@ private:
 };
 
 HostOptions OptionsFor(const SaveCopy& save, int64_t launchTime = kLaunchTime) {
-    HostOptions options = App::GameOptions();
-    options.contentFolder = SourceFolder() / "content";
-    options.builtFolder = BuildFolder() / "assets";
-    options.dataFolder = save.Path();
+    HostOptions options = ShippedGame(save.Path());
     options.unixMilliseconds = launchTime;
     options.seed = 1;
     return options;

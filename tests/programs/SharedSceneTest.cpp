@@ -21,6 +21,7 @@
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "programs/ShippedGame.h"
 #include "shell/developer/SandboxMode.h"
 #include "shell/feedback/SoundManager.h"
 #include "shell/flights/ItemAnimator.h"
@@ -60,10 +61,7 @@ protected:
     }
 
     HostOptions Options() {
-        HostOptions options = App::GameOptions();
-        options.contentFolder = Testing::SourceFolder() / "content";
-        options.builtFolder = Testing::BuildFolder() / "assets";
-        options.dataFolder = m_Folder.Path();
+        HostOptions options = Testing::ShippedGame(m_Folder.Path());
         options.unixMilliseconds = 1'768'478'400'000;
         options.audio.observer = [this](const PlayedSound& sound) { m_Clips.push_back(sound.clip); };
         options.haptics = [this](HapticPulse /*pulse*/) { ++m_Pulses; };

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "app/Game.h"
 #include "framework/variables/VariableKinds.h"
 #include "playtest/Gestures.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "programs/ShippedGame.h"
 #include "shell/developer/SandboxMode.h"
 #include "shell/tutorial/Tutorial.h"
 #include "support/Folders.h"
@@ -61,10 +61,7 @@ TEST(ShopListTest, InSandboxModeTheLastCardsScrollClearOfTheDebugButton) {
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.height);
         Testing::TemporaryFolder folder;
-        HostOptions options = App::GameOptions();
-        options.contentFolder = Testing::SourceFolder() / "content";
-        options.builtFolder = Testing::BuildFolder() / "assets";
-        options.dataFolder = folder.Path();
+        HostOptions options = Testing::ShippedGame(folder.Path());
         options.screen.height = screen.height;
         options.screen.unsafe.top = screen.notch;
         Session session(options);

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Game.h"
 #include "playtest/Session.h"
 #include "playtest/Target.h"
+#include "programs/ShippedGame.h"
 #include "support/Folders.h"
 
 namespace Playtest {
@@ -33,10 +33,7 @@ TEST(TallScreenTest, TheOrderRowGrowsWithTheScreenAndFillsTheGapAboveTheBoard) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.height);
         Testing::TemporaryFolder folder;
-        HostOptions options = App::GameOptions();
-        options.contentFolder = Testing::SourceFolder() / "content";
-        options.builtFolder = Testing::BuildFolder() / "assets";
-        options.dataFolder = folder.Path();
+        HostOptions options = Testing::ShippedGame(folder.Path());
         options.screen.height = each.height;
         options.screen.unsafe.top = each.notch;
         Session session(options);
