@@ -18,30 +18,16 @@ using SceneManagement::SceneId;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Drops a Tea1 next to itself on a tap, when the board lets it.
-struct Spring final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Spring, GameLogic"; }
-    void GetEventListeners(EventListenerCollection& listeners) override {
-        listeners.AddListener(Bind<&Spring::OnClick>(this));
-    }
-    void RemoveEventListeners(EventListenerCollection& listeners) override {
-        listeners.RemoveListener(Bind<&Spring::OnClick>(this));
-    }
-    void OnClick(ClickEvent& evt) {
-        const auto permission = SourceSpawnPermissionEvent::Get(evt.slot).SendGlobal(Channel::kBoard);
-        if (permission->result != EventResult::Success) return;
-        const auto spawned =
-            ItemManager::CreateItem(permission->targetSlot, Resources::Load<ItemTemplate>("Items/Tea/Tea1"));
-        SourceSpawnEvent::Get(evt.slot, permission->targetSlot, spawned).SendGlobal(Channel::kBoard);
-    }
-};
-
 /// Writes down each selection that gets past the manager: the slot, and "!" for a tap.
 class BoardSelectionTest : public BoardTest {
 protected:
-    BoardSelectionTest() : BoardTest([](TypeRegistry& types) { types.Add<Spring>(); }) {
+    /// The board draws nothing here, so the spring reports that its energy indicator has no picture.
+    ~BoardSelectionTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    BoardSelectionTest() {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
-        WriteContent("data/Items/Spring.yaml", ChainYaml("Spring", 2, 1, ", Spring"));
+        WriteContent("data/Items/Spring.yaml",
+                     ChainYaml("Spring", 2, 1, ", RechargeableSource: {items: [Items/Tea/Tea1]}"));
     }
 
     void SetUp() override {

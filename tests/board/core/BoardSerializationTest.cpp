@@ -6,6 +6,7 @@
 
 #include "board/BoardTest.h"
 #include "board/core/BoardSerializationManager.h"
+#include "board/sources/BoxSource.h"
 #include "events/saving/SerializationContext.h"
 
 namespace BoardManagement {
@@ -13,38 +14,39 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A box that drops a Tea1 beside itself and only then counts down what it has left, as boxes do. It counts how often
-/// its record is written, and a cracked one cannot be written.
-struct Box final : ItemComponent, IItemSource {
-    std::string_view GetTypeName() const override { return "Tests.Box, GameLogic"; }
+/// Rides on an item only to count how often the item's record is taken, and to make taking it fail. It plays no part in
+/// the game: the box it rides on is the game's own.
+struct WriteProbe final : ItemComponent {
+    std::string_view GetTypeName() const override { return "Tests.WriteProbe, GameLogic"; }
 
-    void Serialize(JsonWriter& writer) const override {
+    void Serialize(JsonWriter& /*writer*/) const override {
         ++writes;
-        if (cracked) throw std::runtime_error("The box is cracked");
-        writer.Member("left", left);
-    }
-    void Deserialize(const JsonValue& object) override { object.ReadMember("left", left); }
-
-    void Drop() {
-        const auto self = Item();
-        const Ref<BoardSlot> slot = self->GetSlot();
-        const Ref<BoardSlot> target = RequestEmptySlotEvent::Get(slot).SendGlobal(Channel::kBoard)->emptySlot;
-        const auto spawned = ItemManager::CreateItem(target, Resources::Load<ItemTemplate>("Items/Tea/Tea1"));
-        SourceSpawnEvent::Get(slot, target, spawned).SendGlobal(Channel::kBoard);
-        --left;
+        if (broken) throw std::runtime_error("The record cannot be taken");
     }
 
-    int left = 3;
-    bool cracked = false;
+    bool broken = false;
     mutable int writes = 0;
 };
 
 class BoardSerializationTest : public BoardTest {
 protected:
-    BoardSerializationTest() : BoardTest([](TypeRegistry& types) { types.Add<Box>(); }) {
+    /// The board draws nothing here, so the box reports that its energy indicator has no picture.
+    ~BoardSerializationTest() override { m_Log.Take(LogLevel::Exception, "graphic not successful"); }
+
+    /// A box of three teas.
+    BoardSerializationTest() : BoardTest([](TypeRegistry& types) { types.Add<WriteProbe>(); }) {
         WriteContent("data/Items/Tea.yaml", ChainYaml("Tea", 1, 3));
-        WriteContent("data/Items/Box.yaml", ChainYaml("Box", 2, 1, ", Box"));
+        WriteContent("data/Items/Box.yaml",
+                     ChainYaml("Box", 2, 1, ", BoxSource: {spawnCount: 3, items: [Items/Tea/Tea1]}"));
     }
+
+    /// A box on the slot, with a probe on its record.
+    static std::shared_ptr<WriteProbe> PlaceProbedBox(int slot) {
+        const auto prototype = ItemManager::InstantiateFromTemplate(Template("Box1"));
+        prototype->AddComponent<WriteProbe>();
+        return ItemManager::CreateItem(Slot(slot), prototype)->GetComponent<WriteProbe>();
+    }
+    static std::shared_ptr<BoxSource> BoxOn(int slot) { return Slot(slot)->GetItem()->GetComponent<BoxSource>(); }
 
     /// Counts the board's announcements from now on.
     void AddSavedBoard(bool autoSave = true) {
@@ -73,7 +75,9 @@ protected:
         return SerializationContext::Default().GetString(fmt::format("board_slot_{}", slot), "(none)");
     }
     static int LeftInStore(int slot) {
-        return JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(Stored(slot))->GetComponent<Box>()->left;
+        return JsonSerialization::Deserialize<std::shared_ptr<ItemInstance>>(Stored(slot))
+            ->GetComponent<BoxSource>()
+            ->spawnCount;
     }
     static std::string Picture() {
         std::string picture;
@@ -87,11 +91,11 @@ protected:
 
 TEST_F(BoardSerializationTest, ASlotIsSavedAsItIsAtTheEndOfTheFrame) {
     AddLoadedBoard();
-    const auto box = Place("Box1", 4)->GetComponent<Box>();
+    Place("Box1", 4);
     Step();
-    box->Drop();
+    Tap("Screen/Board/Slot4");
     Step();
-    EXPECT_EQ(LeftInStore(4), 2) << "the count that the box lowered after its drop";
+    EXPECT_EQ(LeftInStore(4), 2) << "the count that the box lowered after announcing its drop";
     EXPECT_EQ(std::ranges::count_if(Grid().GetSlots(), [](auto slot) { return Stored(slot->GetIndex()) != "(none)"; }),
               2);
 }
@@ -105,7 +109,7 @@ TEST_F(BoardSerializationTest, EachMarkedSlotIsWrittenOnceAFrameAndAnEmptiedOneH
     // A merge, as the merge manager makes it.
     ItemManager::DestroyItem(Slot(0)->GetItem());
     ItemManager::DestroyItem(Slot(1)->GetItem());
-    const auto box = Place("Box1", 1)->GetComponent<Box>();
+    const auto box = PlaceProbedBox(1);
     MergeEvent::Get(Slot(0), Slot(1)).SendGlobal(Channel::kBoard);
     Slot(1)->ForceSerialize(false);
     EXPECT_EQ(m_Modified, 5);
@@ -120,12 +124,12 @@ TEST_F(BoardSerializationTest, EachMarkedSlotIsWrittenOnceAFrameAndAnEmptiedOneH
 
 TEST_F(BoardSerializationTest, ASlotThatCannotBeWrittenIsStoredEmptySoThatASwapDoublesNothing) {
     AddLoadedBoard();
-    const auto cracked = Place("Box1", 0)->GetComponent<Box>();
+    const auto broken = PlaceProbedBox(0);
     Place("Tea1", 1);
-    const auto whole = Place("Box1", 2)->GetComponent<Box>();
+    Place("Box1", 2);
     Step();
-    cracked->cracked = true;
-    whole->left = 1;
+    broken->broken = true;
+    BoxOn(2)->spawnCount = 1;
     SwapEvent::Get(Slot(0), Slot(1)).SendGlobal(Channel::kBoard);
     Slot(2)->ForceSerialize(false);
     Step();
@@ -150,7 +154,8 @@ TEST_F(BoardSerializationTest, WithoutAutoSaveChangesAreAnnouncedButNotStored) {
 TEST_F(BoardSerializationTest, TheBoardComesBackAfterARestartWithoutBeingWrittenAgain) {
     AddLoadedBoard();
     Place("Tea2", 0);
-    Place("Box1", 3)->GetComponent<Box>()->left = 1;
+    PlaceProbedBox(3);
+    BoxOn(3)->spawnCount = 1;
     Place("Tea1", 8);
     MoveEvent::Get(Slot(8), Slot(5)).SendGlobal(Channel::kBoard);
     Step();
@@ -169,11 +174,10 @@ TEST_F(BoardSerializationTest, TheBoardComesBackAfterARestartWithoutBeingWritten
     EXPECT_THAT(m_Initialized, ElementsAre(Channel::kBoard, Channel::kGame));
 
     EXPECT_EQ(Picture(), before);
-    const auto box = Slot(3)->GetItem()->GetComponent<Box>();
-    EXPECT_EQ(box->left, 1);
+    EXPECT_EQ(BoxOn(3)->spawnCount, 1);
     Step(2);
     EXPECT_EQ(m_Modified, 0);
-    EXPECT_EQ(box->writes, 0);
+    EXPECT_EQ(Slot(3)->GetItem()->GetComponent<WriteProbe>()->writes, 0);
     EXPECT_EQ(m_Initialized.size(), 2U);
 }
 
