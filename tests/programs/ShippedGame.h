@@ -17,4 +17,12 @@ inline Engine::HostOptions ShippedGame(const std::filesystem::path& data) {
     return options;
 }
 
+/// The same on a screen of 1080 by `height`, with a notch of `notch` at the top.
+inline Engine::HostOptions ShippedGame(const std::filesystem::path& data, int height, int notch) {
+    Engine::HostOptions options = ShippedGame(data);
+    options.screen.height = height;
+    options.screen.unsafe.top = notch;
+    return options;
+}
+
 }  // namespace Testing

@@ -61,10 +61,7 @@ TEST(ShopListTest, InSandboxModeTheLastCardsScrollClearOfTheDebugButton) {
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.height);
         Testing::TemporaryFolder folder;
-        HostOptions options = Testing::ShippedGame(folder.Path());
-        options.screen.height = screen.height;
-        options.screen.unsafe.top = screen.notch;
-        Session session(options);
+        Session session(Testing::ShippedGame(folder.Path(), screen.height, screen.notch));
         session.Wait(8);
         Tap(session, "Board/HowToPlay/Card/Continue");
         Tutorials::Tutorial::HideAll();

@@ -33,10 +33,7 @@ TEST(TallScreenTest, TheOrderRowGrowsWithTheScreenAndFillsTheGapAboveTheBoard) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.height);
         Testing::TemporaryFolder folder;
-        HostOptions options = Testing::ShippedGame(folder.Path());
-        options.screen.height = each.height;
-        options.screen.unsafe.top = each.notch;
-        Session session(options);
+        Session session(Testing::ShippedGame(folder.Path(), each.height, each.notch));
         session.Wait(3);
 
         const Edges row = EdgesOf("Board/Screen/Content/Top");

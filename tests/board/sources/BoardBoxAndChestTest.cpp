@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "board/boosters/DropBoosters.h"
-#include "board/core/BoardSelectionManager.h"
 #include "board/sources/BoxSource.h"
 #include "board/sources/ChestSource.h"
 #include "board/sources/SourcesTest.h"
@@ -131,25 +130,20 @@ TEST_F(BoardBoxAndChestTest, ABoxAsksForEnergyWheneverItHasNoneAndTakesNoneWhile
 }
 
 TEST_F(BoardBoxAndChestTest, OnTheBoardTheFirstTapOnABoxWithoutEnergyAsksForItAndSelectsTheBox) {
-    m_StandInSelection = false;
-    // Ahead of selection, which consumes what it refuses.
-    int asked = 0;
-    Listen<SourceSpawnPermissionEvent>([&](auto&) { ++asked; }, Priority::Critical, Channel::kBoard);
-    AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
+    const BoardSelectionManager& selection = SelectLikeTheBoard();
     Place("Crate1", kSource);
-    const auto& selection = Get<BoardSelectionManager>("Selection");
 
     Energy().SetValue(0);
     Click(kSource);
     EXPECT_THAT(m_Missing, ElementsAre(1));
     EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(m_SpawnsAsked, 0);
 
     // With energy, the first tap only selects: the spawn it asks for is refused, and the energy stays.
     Click(1);
     Energy().SetValue(1);
     Click(kSource);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m_SpawnsAsked, 1);
     EXPECT_THAT(m_Spawned, IsEmpty());
     EXPECT_EQ(Energy().Value(), 1);
     Click(kSource);

@@ -5,7 +5,6 @@
 
 #include "board/boosters/DropBoosters.h"
 #include "board/components/Locked.h"
-#include "board/core/BoardSelectionManager.h"
 #include "board/sources/ISuperChargedEffect.h"
 #include "board/sources/SourcesTest.h"
 #include "events/records/AdEvents.h"
@@ -208,20 +207,15 @@ TEST_F(BoardRechargeableSourceTest, EnergyIsAskedForByEveryTapOnAnUncoveredSourc
 }
 
 TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapAsksForMissingEnergyAndSelectsButOnlyTheNextOnesSpawn) {
-    m_StandInSelection = false;
-    // Ahead of selection, which consumes what it refuses.
-    int asked = 0;
-    Listen<SourceSpawnPermissionEvent>([&](auto&) { ++asked; }, Priority::Critical, Channel::kBoard);
-    AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
+    const BoardSelectionManager& selection = SelectLikeTheBoard();
     Place("Machine1", kSource);
-    const auto& selection = Get<BoardSelectionManager>("Selection");
     const std::string source = "Screen/Board/Slot0";
 
     Energy().SetValue(0);
     Tap(source);
     EXPECT_THAT(m_Missing, ElementsAre(1)) << "the popup opens on the very first tap";
     EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
-    EXPECT_EQ(asked, 0) << "without energy the board is not asked for a slot";
+    EXPECT_EQ(m_SpawnsAsked, 0) << "without energy the board is not asked for a slot";
     Tap(source);
     EXPECT_THAT(m_Missing, ElementsAre(1, 1));
 
@@ -229,7 +223,7 @@ TEST_F(BoardRechargeableSourceTest, OnTheBoardTheFirstTapAsksForMissingEnergyAnd
     Tap("Screen/Board/Slot1");
     Energy().SetValue(2);
     Tap(source);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m_SpawnsAsked, 1);
     EXPECT_THAT(m_Spawned, IsEmpty());
     EXPECT_EQ(selection.SelectedSlot(), Slot(kSource));
     Tap(source);

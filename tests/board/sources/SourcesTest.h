@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "board/core/BoardSelectionManager.h"
 #include "board/helpers/CountdownTest.h"
 #include "board/sources/RechargeableSource.h"
 #include "engine/ui/PointerEvent.h"
@@ -125,8 +126,18 @@ protected:
 
     static IntVariable& Energy() { return *Var::Get<IntVariable>("Energy"); }
 
-    /// Off for a test that brings the board's own selection.
+    /// Hands selection over to the board's own manager, and from then on counts in `m_SpawnsAsked` the spawns asked
+    /// for, ahead of the manager, which consumes those that it refuses.
+    const BoardSelectionManager& SelectLikeTheBoard() {
+        m_StandInSelection = false;
+        Listen<SourceSpawnPermissionEvent>([this](auto&) { ++m_SpawnsAsked; }, Priority::Critical, Channel::kBoard);
+        AddScene("- {name: Selection, components: [BoardSelectionManager]}", "Selection");
+        return Get<BoardSelectionManager>("Selection");
+    }
+
+    /// Off once the board's own selection has taken over.
     bool m_StandInSelection = true;
+    int m_SpawnsAsked = 0;
     int m_Selected = kSource;
     bool m_Pays = true;
     /// Type and amount of each spending that was asked for.
